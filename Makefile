@@ -1,0 +1,26 @@
+# Two entry points: `make run` builds and runs Velmor, `make test` builds and runs every test.
+JOBS ?= $(shell nproc)
+
+.PHONY: setup run test tsan bench
+
+setup:
+	@tools/setup.sh
+
+run: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target Velmor
+	build/release/velmor/Velmor $(ARGS)
+
+test: setup
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev
+
+tsan: setup
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
+
+bench: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
