@@ -1,0 +1,81 @@
+#pragma once
+// A function's parameter block on the heap: zero-filled, each parameter constructed in place,
+// destroyed at scope end.
+#include "object/Class.h"
+#include <cstring>
+#include <utility>
+
+class FFunctionParams
+{
+public:
+    explicit FFunctionParams(const UFunction* InFunction);
+    ~FFunctionParams();
+    FFunctionParams(const FFunctionParams&) = delete;
+    FFunctionParams& operator=(const FFunctionParams&) = delete;
+
+    void* GetData() const { return Data; }
+    const UFunction* GetFunction() const { return Function; }
+
+    // The parameter at Index (declaration order) or with Name; null when absent or of another size.
+    template <typename T>
+    T* Find(int32 Index) const { return static_cast<T*>(Locate(Index, sizeof(T))); }
+    template <typename T>
+    T* Find(FName Name) const { return static_cast<T*>(Locate(Name, sizeof(T))); }
+    template <typename T>
+    T& Get(int32 Index) const { return *Find<T>(Index); }
+    template <typename T>
+    T& Get(FName Name) const { return *Find<T>(Name); }
+
+    // Copies the arguments into the leading parameters, in order.
+    template <typename... A>
+    void SetArgs(A&&... Args)
+    {
+        int32 Index = 0;
+        (Assign(Index++, std::forward<A>(Args)), ...);
+    }
+
+private:
+    template <typename V>
+    void Assign(int32 Index, V&& Value)
+    {
+        using T = std::decay_t<V>;
+        if (T* Slot = Find<T>(Index))
+            *Slot = std::forward<V>(Value);
+    }
+    void* Locate(int32 Index, size_t Size) const;
+    void* Locate(FName Name, size_t Size) const;
+
+    const UFunction* Function;
+    void* Data;
+};
+
+// Reads the parameters of a script function call by name or position.
+class FScriptParams
+{
+public:
+    FScriptParams(const UFunction* InFunction, void* InParms) : Function(InFunction), Parms(InParms) {}
+    template <typename T>
+    T& Get(FName Name) const { return *static_cast<T*>(Locate(Name, sizeof(T))); }
+    template <typename T>
+    T& Get(int32 Index) const { return *static_cast<T*>(Locate(Index, sizeof(T))); }
+    template <typename T>
+    void SetReturn(T Value) const
+    {
+        if (FProperty* Ret = Function->GetReturnProperty(); Ret && Ret->GetSize() == sizeof(T))
+            *Ret->ContainerPtrToValuePtr<T>(Parms) = std::move(Value);
+    }
+    void* GetData() const { return Parms; }
+
+private:
+    void* Locate(FName Name, size_t Size) const;
+    void* Locate(int32 Index, size_t Size) const;
+    const UFunction* Function;
+    void* Parms;
+};
+
+// Finds the function by name on Obj's class and runs it with a zero-filled parameter block of
+// its size; returns its first output (return value or out parameter) as bool, false when the
+// function is missing or has no such output.
+bool CallFunctionByNameReturningBool(UObject* Obj, FName FunctionName);
+// Same, ignoring outputs. Returns whether the function was found.
+bool CallFunctionByName(UObject* Obj, FName FunctionName);

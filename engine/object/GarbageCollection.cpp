@@ -1,0 +1,115 @@
+#include "object/GarbageCollection.h"
+#include "object/Class.h"
+#include "object/ObjectArray.h"
+#include "object/ObjectRuntime.h"
+#include <mutex>
+#include <unordered_set>
+
+namespace
+{
+std::unordered_set<FGCObject*>& GCObjects()
+{
+    static auto* Set = new std::unordered_set<FGCObject*>();
+    return *Set;
+}
+std::mutex GGCObjectsLock;
+}
+
+FGCObject::FGCObject()
+{
+    std::lock_guard Guard(GGCObjectsLock);
+    GCObjects().insert(this);
+}
+
+FGCObject::~FGCObject()
+{
+    std::lock_guard Guard(GGCObjectsLock);
+    GCObjects().erase(this);
+}
+
+void FReferenceCollector::AddReferencedObject(UObject*& Obj)
+{
+    if (!Obj)
+        return;
+    if (Obj->IsGarbage())
+    {
+        Obj = nullptr;
+        return;
+    }
+    if (!FObjectRuntime::IsMarked(Obj))
+    {
+        FObjectRuntime::SetMarked(Obj, true);
+        Pending.push_back(Obj);
+    }
+}
+
+void FReferenceCollector::AddReferencedObject(UObject* const& Obj)
+{
+    UObject* Copy = Obj;
+    if (Copy && !Copy->IsGarbage())
+        AddReferencedObject(Copy);
+}
+
+namespace
+{
+void MarkReachable(FReferenceCollector& Collector, std::vector<UObject*>& Pending)
+{
+    while (!Pending.empty())
+    {
+        UObject* Obj = Pending.back();
+        Pending.pop_back();
+        Collector.AddReferencedObject(static_cast<UObject* const&>(Obj->GetClass()));
+        Collector.AddReferencedObject(static_cast<UObject* const&>(Obj->GetOuter()));
+        if (UClass* Class = Obj->GetClass())
+            Class->ForEachProperty([&](FProperty* P) {
+                if (P->ContainsObjectReference())
+                    P->AddReferencedObjects(P->ContainerPtrToValuePtr(static_cast<void*>(Obj)), Collector);
+            });
+        Obj->AddReferencedObjects(Collector);
+    }
+}
+}
+
+class FGarbageCollector;
+
+int32 FGarbageCollector::CollectGarbage()
+{
+    std::vector<UObject*> All;
+    ObjectArray::ForEachObject([&](UObject* Obj) {
+        FObjectRuntime::SetMarked(Obj, false);
+        All.push_back(Obj);
+    });
+    FReferenceCollector Collector;
+    for (UObject* Obj : All)
+        if (Obj->IsRooted() && !Obj->IsGarbage())
+            Collector.AddReferencedObject(static_cast<UObject* const&>(Obj));
+    {
+        std::lock_guard Guard(GGCObjectsLock);
+        for (FGCObject* Holder : GCObjects())
+            Holder->AddReferencedObjects(Collector);
+    }
+    MarkReachable(Collector, Collector.Pending);
+
+    std::vector<UObject*> Unreachable;
+    for (UObject* Obj : All)
+        if (!FObjectRuntime::IsMarked(Obj))
+            Unreachable.push_back(Obj);
+    // Every doomed object hears BeginDestroy before any of them is freed.
+    for (UObject* Obj : Unreachable)
+    {
+        Obj->SetFlags(RF_BeginDestroyed);
+        Obj->BeginDestroy();
+    }
+    for (UObject* Obj : Unreachable)
+        FObjectRuntime::Destroy(Obj);
+    return static_cast<int32>(Unreachable.size());
+}
+
+void FGarbageCollector::DestroyObject(UObject* Obj)
+{
+    if (!Obj || Obj->IsRooted())
+        return;
+    Obj->SetFlags(RF_BeginDestroyed);
+    Obj->BeginDestroy();
+    FObjectRuntime::Destroy(Obj);
+}

@@ -1,0 +1,70 @@
+#include "object/ScriptDelegates.h"
+
+UFunction* FScriptDelegate::ResolveFunction() const
+{
+    UObject* Obj = Object.Get();
+    return (Obj && !FunctionName.IsNone()) ? Obj->FindFunction(FunctionName) : nullptr;
+}
+
+bool FScriptDelegate::ProcessDelegate(void* Parms) const
+{
+    UFunction* Function = ResolveFunction();
+    if (!Function)
+        return false;
+    Object.Get()->ProcessEvent(Function, Parms);
+    return true;
+}
+
+void FMulticastScriptDelegate::Remove(const FScriptDelegate& D)
+{
+    std::erase(InvocationList, D);
+}
+
+void FMulticastScriptDelegate::Remove(const UObject* Obj, FName Name)
+{
+    std::erase_if(InvocationList, [&](const FScriptDelegate& D) { return D.IsBoundToObject(Obj) && D.GetFunctionName() == Name; });
+}
+
+void FMulticastScriptDelegate::RemoveAll(const UObject* Obj)
+{
+    std::erase_if(InvocationList, [&](const FScriptDelegate& D) { return D.IsBoundToObject(Obj); });
+}
+
+bool FMulticastScriptDelegate::Contains(const FScriptDelegate& D) const
+{
+    return std::find(InvocationList.begin(), InvocationList.end(), D) != InvocationList.end();
+}
+
+bool FMulticastScriptDelegate::Contains(const UObject* Obj, FName Name) const
+{
+    for (const FScriptDelegate& D : InvocationList)
+        if (D.IsBoundToObject(Obj) && D.GetFunctionName() == Name)
+            return true;
+    return false;
+}
+
+bool FMulticastScriptDelegate::IsBound() const
+{
+    for (const FScriptDelegate& D : InvocationList)
+        if (D.IsBound())
+            return true;
+    return false;
+}
+
+void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parms) const
+{
+    const std::vector<FScriptDelegate> Snapshot = InvocationList;
+    for (auto It = Snapshot.rbegin(); It != Snapshot.rend(); ++It)
+        It->ProcessDelegate(Parms);
+}
+
+FName FunctionNameFromText(const char* Text)
+{
+    FString Name(Text);
+    const size_t Colon = Name.rfind("::");
+    if (Colon != FString::npos)
+        Name = Name.substr(Colon + 2);
+    while (!Name.empty() && (Name.front() == '&' || Name.front() == ' '))
+        Name.erase(Name.begin());
+    return FName(Name);
+}
