@@ -4,7 +4,8 @@
 #include "object/ObjectArray.h"
 #include "object/ObjectRuntime.h"
 #include "object/Reflection.h"
-#include "serialization/Archive.h"
+#include "object/TaggedProperties.h"
+#include "serialization/StructuredArchive.h"
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -155,12 +156,13 @@ UWorld* UObject::GetWorld() const
 
 void UObject::Serialize(FArchive& Ar)
 {
-    if (!ClassPrivate)
-        return;
-    ClassPrivate->ForEachProperty([&](FProperty* P) {
-        if (!P->HasAnyPropertyFlags(CPF_Transient))
-            P->SerializeItem(Ar, P->ContainerPtrToValuePtr(static_cast<void*>(this)));
-    });
+    if (ClassPrivate)
+        SerializeTaggedProperties(Ar, ClassPrivate, this);
+}
+
+void UObject::Serialize(FStructuredArchiveRecord& Record)
+{
+    Serialize(Record.GetUnderlyingArchive());
 }
 
 UObject* UObject::CreateDefaultSubobject(FName Name, UClass* Class)

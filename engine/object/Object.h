@@ -11,6 +11,7 @@ class UPackage;
 class UWorld;
 class FReferenceCollector;
 class FArchive;
+class FStructuredArchiveRecord;
 
 class UObject
 {
@@ -70,7 +71,10 @@ public:
     virtual void PostInitProperties() {}
     virtual void PostLoad() {}
     virtual void BeginDestroy() {}
+    // Both entry points save and load the object's data; the record form, which loaders call,
+    // forwards to the archive form by default, so a class may override either (or both).
     virtual void Serialize(FArchive& Ar);
+    virtual void Serialize(FStructuredArchiveRecord& Record);
     // Native references the collector should follow (besides reflected properties).
     virtual void AddReferencedObjects(FReferenceCollector& Collector) {}
 

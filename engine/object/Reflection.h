@@ -86,8 +86,8 @@ uint64 ParamFlags()
 template <typename... A>
 void AddParams(UStruct* Function, std::span<const char* const> Names)
 {
-    int32 Index = 0;
-    auto NameAt = [&](int32 I) -> FName { return I < int32(Names.size()) ? FName(Names[I]) : FName("Param" + std::to_string(I)); };
+    [[maybe_unused]] int32 Index = 0;
+    [[maybe_unused]] auto NameAt = [&](int32 I) -> FName { return I < int32(Names.size()) ? FName(Names[I]) : FName("Param" + std::to_string(I)); };
     ((Function->AppendProperty(MakeProperty<std::decay_t<A>>(NameAt(Index), 0, ParamFlags<A>())), ++Index), ...);
 }
 

@@ -1,7 +1,23 @@
 #include "serialization/Archive.h"
 #include "serialization/ArchiveString.h"
+#include "core/Log.h"
+
+DEFINE_LOG_CATEGORY(LogSerialization);
 
 FArchive::~FArchive() = default;
+
+void FArchive::UsingCustomVersion(const FGuid& Key)
+{
+    if (IsLoading() || CustomVersions.Contains(Key))
+        return;
+    if (std::optional<FCustomVersion> Registered = FCustomVersionRegistry::Find(Key))
+        CustomVersions.SetVersion(Key, Registered->Version);
+    else
+    {
+        VLOG(LogSerialization, Error, "Custom version %s is used but not registered", Key.ToString().c_str());
+        SetError();
+    }
+}
 
 FArchive& FArchive::operator<<(FName& Value)
 {

@@ -2,6 +2,7 @@
 // FArchive: one interface for loading and saving. Subclasses move the bytes (memory, files,
 // packages); the operators here give every value type its archive form.
 #include "core/Name.h"
+#include "serialization/CustomVersion.h"
 #include <type_traits>
 
 class UObject;
@@ -22,6 +23,20 @@ public:
     virtual void Serialize(void* Data, int64 Num) = 0;
     // Bytes left to read (loading); large when unknown.
     virtual int64 RemainingBytes() const { return INT64_MAX; }
+    // The position in the data, or INDEX_NONE for archives that cannot tell. Seeking is for
+    // archives that can tell; elsewhere, and outside the data, it puts the archive in error.
+    virtual int64 Tell() const { return INDEX_NONE; }
+    virtual void Seek(int64 Position) { SetError(); }
+
+    // Declares that this archive's data uses the format Key. Saving records Key with its latest
+    // registered version (an unregistered key puts the archive in error); loading does nothing,
+    // the versions come with the data.
+    void UsingCustomVersion(const FGuid& Key);
+    // The version of Key the data was saved with; -1 when the data does not carry Key.
+    int32 CustomVer(const FGuid& Key) const { return CustomVersions.GetVersion(Key); }
+    void SetCustomVersion(const FGuid& Key, int32 Version) { CustomVersions.SetVersion(Key, Version); }
+    const FCustomVersionContainer& GetCustomVersions() const { return CustomVersions; }
+    void SetCustomVersions(const FCustomVersionContainer& Versions) { CustomVersions = Versions; }
 
     virtual FArchive& operator<<(FName& Value);
     virtual FArchive& operator<<(UObject*& Value);
@@ -48,4 +63,7 @@ public:
 protected:
     bool bLoading = false;
     bool bError = false;
+
+private:
+    FCustomVersionContainer CustomVersions;
 };

@@ -2,6 +2,7 @@
 #include "core/StringUtil.h"
 #include "core/Text.h"
 #include "serialization/Archive.h"
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -22,6 +23,11 @@ void SaveString(FArchive& Ar, const FString& Value)
         Ar << Zero;
         return;
     }
+    if (Value.size() >= size_t(std::numeric_limits<int32>::max()))
+    {
+        Ar.SetError();
+        return;
+    }
     if (IsPlainAscii(Value))
     {
         int32 Count = static_cast<int32>(Value.size()) + 1;
@@ -31,13 +37,14 @@ void SaveString(FArchive& Ar, const FString& Value)
     }
     std::u16string Wide = FStringUtil::Utf8ToUtf16(Value);
     Wide.push_back(u'\0');
+    if (Wide.size() > size_t(std::numeric_limits<int32>::max()))
+    {
+        Ar.SetError();
+        return;
+    }
     int32 Count = -static_cast<int32>(Wide.size());
     Ar << Count;
-    for (char16_t& Unit : Wide)
-    {
-        uint16 Raw = static_cast<uint16>(Unit);
-        Ar << Raw;
-    }
+    Ar.Serialize(Wide.data(), int64(Wide.size()) * 2);
 }
 
 void LoadString(FArchive& Ar, FString& Value)
@@ -60,22 +67,16 @@ void LoadString(FArchive& Ar, FString& Value)
         Ar.SetError();
         return;
     }
-    if (!bWide)
-    {
-        FString Raw(static_cast<size_t>(Units), '\0');
-        Ar.Serialize(Raw.data(), Units);
-        if (Ar.IsError())
-            return;
-        Raw.pop_back();  // the terminator
-        Value = Raw.c_str();
-        return;
-    }
+    // 8-bit characters are Latin-1 (a peer may send any byte), so both forms become UTF-16 units
+    // and convert from there. The last unit is the terminator; an earlier zero ends the text.
     std::u16string Wide(static_cast<size_t>(Units), u'\0');
-    for (char16_t& Unit : Wide)
+    if (bWide)
+        Ar.Serialize(Wide.data(), Bytes);
+    else
     {
-        uint16 Raw = 0;
-        Ar << Raw;
-        Unit = static_cast<char16_t>(Raw);
+        std::string Narrow(static_cast<size_t>(Units), '\0');
+        Ar.Serialize(Narrow.data(), Bytes);
+        std::transform(Narrow.begin(), Narrow.end(), Wide.begin(), [](char C) { return char16_t(uint8(C)); });
     }
     if (Ar.IsError())
         return;
