@@ -1,0 +1,63 @@
+#pragma once
+// The simulated Steam's one shared state. Lock guards every member but the atomics; a holder of
+// the lock never runs callback handlers or the warning hook, so they may call Steam freely.
+#include "SimCallLog.h"
+#include "SimCallResults.h"
+#include "SimScripts.h"
+#include "SteamSimulation.h"
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+struct FSimQueuedCallback
+{
+    int CallbackId = 0;
+    std::vector<std::uint8_t> Record;
+};
+
+class FSteamSimCore
+{
+public:
+    static FSteamSimCore& Get();
+
+    mutable std::mutex Lock;
+    FSteamSimState State = FSteamSimState::MakeDefault();
+    FSimScripts Scripts;
+    FSimCallLog Log;
+    FSimCallResults Calls;
+
+    std::atomic<bool> bAvailable{true};
+    std::array<std::atomic<bool>, static_cast<size_t>(ESteamSimInterface::Count)> Enabled;
+    std::atomic<SteamAPIWarningMessageHook_t> Hook{nullptr};
+
+    FSteamSimCore();
+
+    bool IsEnabled(ESteamSimInterface Interface) const;
+
+    // Under Lock. The text lives as long as the process, so callers may keep the pointer.
+    const char* Intern(std::string_view Text);
+
+    // Under Lock.
+    void Post(int CallbackId, const void* Record, int Size);
+    template <class TRecord>
+    void Post(const TRecord& Record)
+    {
+        static_assert(std::is_trivially_copyable_v<TRecord>);
+        Post(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)));
+    }
+    // Takes the lock.
+    std::vector<FSimQueuedCallback> TakeCallbacks();
+
+    // Under Lock.
+    void ResetLocked();
+
+private:
+    std::vector<FSimQueuedCallback> Callbacks;
+    std::unordered_set<std::string> Texts;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// One simulated object per interface, and the lookup of an interface by its version text.
+#include "SimFriends.h"
+#include "SimUser.h"
+#include "SimUtils.h"
+#include "SteamApi.h"
+
+// Interfaces whose methods nobody calls yet still answer their accessor.
+class FSimAppList final : public ISteamAppList {};
+class FSimApps final : public ISteamApps {};
+class FSimGameSearch final : public ISteamGameSearch {};
+class FSimGameServer final : public ISteamGameServer {};
+class FSimGameServerStats final : public ISteamGameServerStats {};
+class FSimInput final : public ISteamInput {};
+class FSimInventory final : public ISteamInventory {};
+class FSimMatchmaking final : public ISteamMatchmaking {};
+class FSimMatchmakingServers final : public ISteamMatchmakingServers {};
+class FSimMusic final : public ISteamMusic {};
+class FSimNetworking final : public ISteamNetworking {};
+class FSimNetworkingUtils final : public ISteamNetworkingUtils {};
+class FSimParentalSettings final : public ISteamParentalSettings {};
+class FSimParties final : public ISteamParties {};
+class FSimRemotePlay final : public ISteamRemotePlay {};
+class FSimRemoteStorage final : public ISteamRemoteStorage {};
+class FSimScreenshots final : public ISteamScreenshots {};
+class FSimUGC final : public ISteamUGC {};
+class FSimUserStats final : public ISteamUserStats {};
+class FSimVideo final : public ISteamVideo {};
+
+struct FSimInterfaces
+{
+    FSimAppList AppList;
+    FSimApps Apps;
+    FSimFriends Friends;
+    FSimGameSearch GameSearch;
+    FSimGameServer GameServer;
+    FSimGameServerStats GameServerStats;
+    FSimUtils GameServerUtils{"ISteamGameServerUtils"};
+    FSimInput Input;
+    FSimInventory Inventory;
+    FSimMatchmaking Matchmaking;
+    FSimMatchmakingServers MatchmakingServers;
+    FSimMusic Music;
+    FSimNetworking Networking;
+    FSimNetworkingUtils NetworkingUtils;
+    FSimParentalSettings ParentalSettings;
+    FSimParties Parties;
+    FSimRemotePlay RemotePlay;
+    FSimRemoteStorage RemoteStorage;
+    FSimScreenshots Screenshots;
+    FSimUGC UGC;
+    FSimUser User;
+    FSimUserStats UserStats;
+    FSimUtils Utils{"ISteamUtils"};
+    FSimVideo Video;
+};
+
+enum class ESimHost : std::uint8_t { Client, GameServer };
+
+// The interface with this version on that side, as a pointer to the interface class; null when
+// Steam is unavailable, the version unknown or the interface switched off.
+void* FindSimInterface(ESimHost Host, const char* Version);

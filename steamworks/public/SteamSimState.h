@@ -1,0 +1,32 @@
+#pragma once
+// The whole state of the simulated Steam. Each interface keeps its part in a member of its own.
+#include "CSteamID.h"
+#include "SteamApiTypes.h"
+#include "SteamSimFriendsState.h"
+#include <cstdint>
+#include <map>
+#include <vector>
+
+struct FSteamSimImage
+{
+    std::uint32_t Width = 0;
+    std::uint32_t Height = 0;
+    std::vector<std::uint8_t> RGBA;  // Width x Height x 4 bytes, row by row
+};
+
+struct FSteamSimState
+{
+    AppId_t AppID = 480;
+    bool bLoggedOn = true;
+    FSteamSimPersona User;  // the logged-on user
+    FSteamSimFriendsState Friends;
+    std::map<int, FSteamSimImage> Images;  // by image handle
+    int NextImage = 1;
+
+    // The defaults every test starts from: a logged-on individual user in the public universe,
+    // three friends and a blocked user, two clans with chat, a friend group, co-play history,
+    // rich presence, avatars and followers.
+    static FSteamSimState MakeDefault();
+    // A new image handle with a recognisable pattern (each pixel: handle, x, y, 255).
+    int AddImage(std::uint32_t Width, std::uint32_t Height);
+};
