@@ -1,0 +1,51 @@
+#include "testing/EngineTest.h"
+#include "framework/GameInstance.h"
+#include "framework/World.h"
+#include <chrono>
+#include <thread>
+
+bool FTestEngine::Start(const FString& ConfigText)
+{
+    FEngineInitParams Params;
+    Params.ConfigText = ConfigText;
+    // Tests collect when they mean to.
+    Params.CollectionIntervalSeconds = 0.0;
+    FString Error;
+    if (!FEngineLoop::Get().Init(Params, &Error))
+    {
+        ADD_FAILURE() << "Engine did not start: " << Error;
+        return false;
+    }
+    GameInstance = NewObject<UGameInstance>();
+    GameInstance->Init();
+    World = UWorld::CreateWorld(GameInstance);
+    World->BeginPlay();
+    return true;
+}
+
+void FTestEngine::Stop()
+{
+    FEngineLoop::Get().Exit();
+    GameInstance = nullptr;
+    World = nullptr;
+}
+
+void FTestEngine::TickFrames(int32 Frames, float DeltaSeconds)
+{
+    for (int32 I = 0; I < Frames; ++I)
+        FEngineLoop::Get().Tick(DeltaSeconds);
+}
+
+bool FTestEngine::WaitUntil(const std::function<bool()>& Predicate, double DeadlineSeconds, float DeltaSeconds)
+{
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(DeadlineSeconds);
+    while (!Predicate())
+    {
+        if (std::chrono::steady_clock::now() >= Deadline)
+            return Predicate();
+        FEngineLoop::Get().Tick(DeltaSeconds);
+        // Other threads get to run between frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
