@@ -181,7 +181,7 @@ public:
     void SetLocation(const FVector& V) { Translation = V; }
     void SetScale3D(const FVector& V) { Scale3D = V; }
 
-private:
+    // Public so reflection can reach them; prefer the accessors.
     FQuat Rotation;
     FVector Translation;
     FVector Scale3D = FVector::OneVector;

@@ -40,6 +40,12 @@ void SerializeWithOperator(FArchive& Ar, void* Value)
 
 template <typename T>
 concept CReflectedStruct = requires { { T::StaticStruct() } -> std::convertible_to<UScriptStruct*>; };
+// Value types of the engine's core (vectors, colours, GUIDs) are reflected from outside the
+// type: TBaseStructure<FVector>::Get() (object/CoreStructs.h).
+template <typename T>
+struct TBaseStructure;
+template <typename T>
+concept CBaseStructure = requires { { TBaseStructure<T>::Get() } -> std::convertible_to<UScriptStruct*>; };
 template <typename T>
 concept CReflectedClassPtr = std::is_pointer_v<T> && std::is_base_of_v<UObject, std::remove_cv_t<std::remove_pointer_t<T>>>;
 template <typename T>
@@ -154,6 +160,13 @@ template <typename T>
 struct TPropertyTraits<T>
 {
     static FProperty* Make(FName Name, int32 Offset, uint64 Flags) { return new FStructProperty(Name, Offset, Flags, T::StaticStruct()); }
+};
+
+template <typename T>
+    requires(CBaseStructure<T> && !CReflectedStruct<T>)
+struct TPropertyTraits<T>
+{
+    static FProperty* Make(FName Name, int32 Offset, uint64 Flags) { return new FStructProperty(Name, Offset, Flags, TBaseStructure<T>::Get()); }
 };
 
 template <typename T>

@@ -64,6 +64,12 @@ UScriptStruct* CreateNativeStruct(const char* CppName, const char* PackageName)
     return NewNativeStruct({CppName, PackageName, int32(sizeof(T)), int32(alignof(T)), Super}, GetValueOps<T>());
 }
 
+template <typename T>
+UScriptStruct* CreateBaseStruct(const char* CppName, const char* PackageName)
+{
+    return NewNativeStruct({CppName, PackageName, int32(sizeof(T)), int32(alignof(T)), nullptr}, GetValueOps<T>());
+}
+
 template <typename C, typename M>
 int32 MemberOffset(M C::*Member)
 {
@@ -314,6 +320,22 @@ UFunction* MakeDelegateSignature(const char* CppName, const char* PackageName)
     static void VELMOR_CONCAT(BindStruct_, Struct)(::Reflection::TStructBinder<Struct> & B);                         \
     static ::Reflection::FRegistrant VELMOR_CONCAT(Registrant_, Struct)(                                              \
         []() -> UStruct* { return Struct::StaticStruct(); },                                                          \
+        [](UStruct* S) {                                                                                              \
+            ::Reflection::TStructBinder<Struct> B(static_cast<UScriptStruct*>(S));                                    \
+            VELMOR_CONCAT(BindStruct_, Struct)(B);                                                                    \
+        });                                                                                                           \
+    static void VELMOR_CONCAT(BindStruct_, Struct)([[maybe_unused]] ::Reflection::TStructBinder<Struct> & B)
+
+// A struct reflected from outside its type (core value types): TBaseStructure<T>::Get().
+#define VSTRUCT_REFLECT_BASE(Struct, PackageName)                                                                     \
+    UScriptStruct* TBaseStructure<Struct>::Get()                                                                      \
+    {                                                                                                                 \
+        static UScriptStruct* S = ::Reflection::CreateBaseStruct<Struct>(#Struct, PackageName);                       \
+        return S;                                                                                                     \
+    }                                                                                                                 \
+    static void VELMOR_CONCAT(BindStruct_, Struct)(::Reflection::TStructBinder<Struct> & B);                         \
+    static ::Reflection::FRegistrant VELMOR_CONCAT(Registrant_, Struct)(                                              \
+        []() -> UStruct* { return TBaseStructure<Struct>::Get(); },                                                   \
         [](UStruct* S) {                                                                                              \
             ::Reflection::TStructBinder<Struct> B(static_cast<UScriptStruct*>(S));                                    \
             VELMOR_CONCAT(BindStruct_, Struct)(B);                                                                    \

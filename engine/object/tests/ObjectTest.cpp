@@ -1,5 +1,6 @@
 #include "core/Delegate.h"
 #include "object/ClassBuilder.h"
+#include "object/CoreStructs.h"
 #include "object/GarbageCollection.h"
 #include "object/NativeEvent.h"
 #include "object/Reflection.h"
@@ -258,4 +259,16 @@ TEST_F(ObjectTest, NativeDelegateBoundToObjectStopsWhenObjectGoes)
     FGarbageCollector::DestroyObject(Thing);
     EXPECT_FALSE(D.IsBound());
     EXPECT_FALSE(D.ExecuteIfBound(2, "y"));
+}
+
+TEST_F(ObjectTest, CoreValueTypesAreReflectedStructs)
+{
+    UScriptStruct* Vector = TBaseStructure<FVector>::Get();
+    EXPECT_EQ(Vector->GetName(), "Vector");
+    EXPECT_EQ(Vector->GetPathName(), "/Script/CoreUObject.Vector");
+    FProperty* Prop = MakeProperty<FLinearColor>("Tint", 0, CPF_Edit);
+    const FStructProperty* AsStruct = CastField<FStructProperty>(Prop);
+    ASSERT_NE(AsStruct, nullptr);
+    EXPECT_EQ(AsStruct->Struct->FindPropertyByName("A")->GetOffset(), int32(offsetof(FLinearColor, A)));
+    delete Prop;
 }
