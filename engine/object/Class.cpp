@@ -2,6 +2,7 @@
 #include "object/GarbageCollection.h"
 #include "object/ObjectRuntime.h"
 #include "object/Reflection.h"
+#include "object/ScriptInterface.h"
 #include "serialization/Archive.h"
 
 VCLASS_REFLECT(UObject, "/Script/CoreUObject") {}
@@ -226,4 +227,9 @@ void UClass::AddReferencedObjects(FReferenceCollector& Collector)
     Collector.AddReferencedObjects(FunctionList);
     if (SuperStruct)
         Collector.AddReferencedObject(SuperStruct);
+}
+
+VCLASS_REFLECT(UInterface, "/Script/CoreUObject")
+{
+    B.ClassFlags(CLASS_Interface | CLASS_Abstract);
 }

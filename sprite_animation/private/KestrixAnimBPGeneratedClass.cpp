@@ -1,0 +1,214 @@
+#include "KestrixAnimBPGeneratedClass.h"
+#include "KestrixAnimNodes.h"
+#include "KestrixAnimationSource.h"
+#include "object/ObjectArray.h"
+#include <algorithm>
+
+VSTRUCT_REFLECT(FKestrixAnimStateMachineTransitionRule, "/Script/Kestrix")
+{
+    B.Property("bDynamicRule", &FKestrixAnimStateMachineTransitionRule::bDynamicRule);
+    B.Property("RuleFunctionName", &FKestrixAnimStateMachineTransitionRule::RuleFunctionName);
+    B.Property("bConstantValue", &FKestrixAnimStateMachineTransitionRule::bConstantValue);
+}
+
+VSTRUCT_REFLECT(FKestrixAnimStateMachineLink, "/Script/Kestrix")
+{
+    B.Property("TransitionRuleIndex", &FKestrixAnimStateMachineLink::TransitionRuleIndex);
+    B.Property("TargetNodeIndex", &FKestrixAnimStateMachineLink::TargetNodeIndex);
+    B.Property("TransitionalAnimNodeIndex", &FKestrixAnimStateMachineLink::TransitionalAnimNodeIndex);
+}
+
+VSTRUCT_REFLECT(FKestrixAnimStateMachineNode, "/Script/Kestrix")
+{
+    B.Property("AnimNodeIndex", &FKestrixAnimStateMachineNode::AnimNodeIndex);
+    B.Property("OutwardLinks", &FKestrixAnimStateMachineNode::OutwardLinks);
+    B.Property("bConduit", &FKestrixAnimStateMachineNode::bConduit);
+    B.Property("ConduitRuleIndex", &FKestrixAnimStateMachineNode::ConduitRuleIndex);
+    B.Property("OnStateEnterEventName", &FKestrixAnimStateMachineNode::OnStateEnterEventName);
+    B.Property("OnStateExitEventName", &FKestrixAnimStateMachineNode::OnStateExitEventName);
+}
+
+VSTRUCT_REFLECT(FKestrixAnimStateMachine, "/Script/Kestrix")
+{
+    B.Property("MachineName", &FKestrixAnimStateMachine::MachineName);
+    B.Property("InitialState", &FKestrixAnimStateMachine::InitialState);
+    B.Property("Nodes", &FKestrixAnimStateMachine::Nodes);
+    B.Property("TransitionRules", &FKestrixAnimStateMachine::TransitionRules);
+    B.Property("JumpLinks", &FKestrixAnimStateMachine::JumpLinks);
+}
+
+VSTRUCT_REFLECT(FKestrixOverrideSlotDescriptor, "/Script/Kestrix")
+{
+    B.Property("SlotName", &FKestrixOverrideSlotDescriptor::SlotName);
+    B.Property("GroupName", &FKestrixOverrideSlotDescriptor::GroupName);
+}
+
+// The engine's colour is not a reflected type, so the colour stays native-only.
+VSTRUCT_REFLECT(FKestrixAnimTrackMetadata, "/Script/Kestrix")
+{
+    B.Property("DisplayName", &FKestrixAnimTrackMetadata::DisplayName);
+}
+
+VSTRUCT_REFLECT(FKestrixAnimBPDebugData, "/Script/Kestrix") {}
+
+struct FKestrixAnimBPGeneratedClassReflection
+{
+    using C = UKestrixAnimBPGeneratedClass;
+    static constexpr auto SupportedAnimationSource = &C::SupportedAnimationSource;
+    static constexpr auto EvaluateGraphExposedInputs = &C::EvaluateGraphExposedInputs;
+    static constexpr auto StateMachines = &C::StateMachines;
+    static constexpr auto AnimNotifyFunctionMapping = &C::AnimNotifyFunctionMapping;
+    static constexpr auto RegisteredOverrideSlots = &C::RegisteredOverrideSlots;
+};
+
+VCLASS_REFLECT(UKestrixAnimBPGeneratedClass, "/Script/Kestrix")
+{
+    using R = FKestrixAnimBPGeneratedClassReflection;
+    B.Property("SupportedAnimationSource", R::SupportedAnimationSource, CPF_Private);
+    B.Property("EvaluateGraphExposedInputs", R::EvaluateGraphExposedInputs, CPF_Private);
+    B.Property("StateMachines", R::StateMachines, CPF_Private);
+    B.Property("AnimNotifyFunctionMapping", R::AnimNotifyFunctionMapping, CPF_Private);
+    B.Property("RegisteredOverrideSlots", R::RegisteredOverrideSlots, CPF_Private);
+}
+
+namespace
+{
+// The state-machine node is its own unit; the class knows it by its reflected name only.
+const UScriptStruct* FindStateMachineNodeStruct()
+{
+    static const FString Name("KestrixAnimNode_StateMachine");
+    return FindObject<UScriptStruct>(FindOrCreatePackage("/Script/Kestrix"), Name);
+}
+
+template <typename T>
+void EmptyAndRelease(T& Container)
+{
+    T().swap(Container);
+}
+}
+
+FKestrixAnimNode_Base* UKestrixAnimBPGeneratedClass::NodeAt(UObject* Object, int32 Position, const UScriptStruct* Kind) const
+{
+    if (!Object || !Object->IsA(this) || Position < 0 || Position >= GetNumAnimNodes())
+        return nullptr;
+    FStructProperty* Property = AnimNodeProperties[Position];
+    if (Kind && !Property->Struct->IsChildOf(Kind))
+        return nullptr;
+    return Property->ContainerPtrToValuePtr<FKestrixAnimNode_Base>(Object);
+}
+
+FKestrixAnimNode_Base* UKestrixAnimBPGeneratedClass::GetNodeFromFront(UObject* Object, int32 Index, const UScriptStruct* Kind) const
+{
+    return NodeAt(Object, Index, Kind);
+}
+
+FKestrixAnimNode_Base* UKestrixAnimBPGeneratedClass::GetNodeFromBack(UObject* Object, int32 Index, const UScriptStruct* Kind) const
+{
+    const int64 Position = int64(GetNumAnimNodes()) - 1 - Index;
+    return (Position >= 0 && Position < GetNumAnimNodes()) ? NodeAt(Object, int32(Position), Kind) : nullptr;
+}
+
+FKestrixAnimNode_Base* UKestrixAnimBPGeneratedClass::GetRootNode(UObject* Object) const
+{
+    if (!RootNodeProperty || !Object || !Object->IsA(this))
+        return nullptr;
+    return RootNodeProperty->ContainerPtrToValuePtr<FKestrixAnimNode_Base>(Object);
+}
+
+void UKestrixAnimBPGeneratedClass::Link()
+{
+    Super::Link();
+    AnimNodeProperties.clear();
+    StateMachineNodeProperties.clear();
+    const UScriptStruct* NodeBase = FKestrixAnimNode_Base::StaticStruct();
+    const UScriptStruct* StateMachineNode = FindStateMachineNodeStruct();
+    ForEachProperty([&](FProperty* Property) {
+        FStructProperty* StructProperty = CastField<FStructProperty>(Property);
+        if (!StructProperty || !StructProperty->Struct->IsChildOf(NodeBase))
+            return;
+        AnimNodeProperties.push_back(StructProperty);
+        if (StateMachineNode && StructProperty->Struct->IsChildOf(StateMachineNode))
+            StateMachineNodeProperties.push_back(StructProperty);
+    });
+}
+
+void UKestrixAnimBPGeneratedClass::InitializeObject(UObject* Object)
+{
+    Super::InitializeObject(Object);
+    BindExposedInputs(Object);
+    FindRootNode(Object);
+}
+
+void UKestrixAnimBPGeneratedClass::BindExposedInputs(UObject* Object)
+{
+    UClass* ObjectClass = Object->GetClass();
+    for (UClass* Class = this; Class; Class = Class->GetSuperClass())
+    {
+        UKestrixAnimBPGeneratedClass* Generated = Cast<UKestrixAnimBPGeneratedClass>(Class);
+        if (!Generated)
+            continue;
+        for (FKestrixExposedValueHandler& Handler : Generated->EvaluateGraphExposedInputs)
+        {
+            // Only a node member has a handler slot; anything else would be written over.
+            FStructProperty* NodeProperty = CastField<FStructProperty>(Handler.ValueHandlerNodeProperty.Get(ObjectClass));
+            if (!NodeProperty || !NodeProperty->Struct->IsChildOf(FKestrixAnimNode_Base::StaticStruct()))
+            {
+                Handler.ValueHandlerNodeProperty.Reset();
+                continue;
+            }
+            NodeProperty->ContainerPtrToValuePtr<FKestrixAnimNode_Base>(Object)->ExposedValueHandler = &Handler;
+            if (!Handler.bInitialized)
+            {
+                if (!Handler.BoundFunction.IsNone() && !Handler.Function)
+                    Handler.Function = ObjectClass->FindFunctionByName(Handler.BoundFunction);
+                Handler.bInitialized = true;
+            }
+        }
+    }
+}
+
+void UKestrixAnimBPGeneratedClass::FindRootNode(UObject* Object)
+{
+    static const FName RootName("AnimGraph");
+    const UScriptStruct* SinkStruct = FKestrixAnimNode_Sink::StaticStruct();
+    for (FStructProperty* Property : AnimNodeProperties)
+        if (Property->Struct == SinkStruct && Property->ContainerPtrToValuePtr<FKestrixAnimNode_Sink>(Object)->Name == RootName)
+            RootNodeProperty = Property;
+}
+
+void UKestrixAnimBPGeneratedClass::UnbindExposedInputsOfLiveObjects()
+{
+    if (EvaluateGraphExposedInputs.empty())
+        return;
+    auto IsOwnHandler = [this](const FKestrixExposedValueHandler* Handler) {
+        return std::any_of(EvaluateGraphExposedInputs.begin(), EvaluateGraphExposedInputs.end(),
+                           [Handler](const FKestrixExposedValueHandler& Own) { return &Own == Handler; });
+    };
+    // Objects of derived classes are bound to these handlers too, through their own node lists.
+    ObjectArray::ForEachObject([&](UObject* Object) {
+        const UKestrixAnimBPGeneratedClass* ObjectClass = Object->IsA(this) ? Cast<UKestrixAnimBPGeneratedClass>(Object->GetClass()) : nullptr;
+        if (!ObjectClass)
+            return;
+        for (FStructProperty* Property : ObjectClass->AnimNodeProperties)
+        {
+            FKestrixAnimNode_Base* Node = Property->ContainerPtrToValuePtr<FKestrixAnimNode_Base>(Object);
+            if (IsOwnHandler(Node->ExposedValueHandler))
+                Node->ExposedValueHandler = nullptr;
+        }
+    });
+}
+
+void UKestrixAnimBPGeneratedClass::PurgeClass()
+{
+    // Before the base step: it deletes the properties that locate the nodes in live objects.
+    UnbindExposedInputsOfLiveObjects();
+    Super::PurgeClass();
+    AnimNodeProperties.clear();
+    StateMachineNodeProperties.clear();
+    EmptyAndRelease(EvaluateGraphExposedInputs);
+    EmptyAndRelease(StateMachines);
+    EmptyAndRelease(AnimNotifyFunctionMapping);
+    EmptyAndRelease(RegisteredOverrideSlots);
+    SupportedAnimationSource = nullptr;
+    RootNodeProperty = nullptr;
+}

@@ -1,0 +1,177 @@
+#include "KestrixAnimInstance.h"
+#include "KestrixAnimBPGeneratedClass.h"
+#include "KestrixAnimNodes.h"
+#include "KestrixAnimPlayer.h"
+#include "KestrixAnimSequence.h"
+#include "KestrixCharacter.h"
+#include "framework/World.h"
+#include "object/NativeEvent.h"
+#include <cmath>
+
+VCLASS_REFLECT(UKestrixAnimInstanceManager, "/Script/Kestrix") {}
+
+VCLASS_REFLECT(UKestrixSequencerSource, "/Script/Kestrix") {}
+
+struct FKestrixAnimInstanceReflection
+{
+    using C = UKestrixAnimInstance;
+    static constexpr auto bAllowTransitionalStates = &C::bAllowTransitionalStates;
+    static constexpr auto OnAnimSequenceUpdated = &C::OnAnimSequenceUpdated;
+    static constexpr auto OnAnimSequencePlaybackComplete = &C::OnAnimSequencePlaybackComplete;
+};
+
+VCLASS_REFLECT(UKestrixAnimInstance, "/Script/Kestrix")
+{
+    using C = UKestrixAnimInstance;
+    using R = FKestrixAnimInstanceReflection;
+    const uint32 Pure = FUNC_Final | FUNC_BlueprintCallable | FUNC_BlueprintPure;
+    const uint32 ScriptOnlyEvent = FUNC_Event | FUNC_BlueprintEvent;
+    B.ClassFlags(CLASS_Abstract | CLASS_Transient);
+    B.Property("AnimPlayer", &C::AnimPlayer, CPF_Transient);
+    B.Property("PaperCharacter", &C::PaperCharacter, CPF_Transient | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
+    B.Property("bIgnoreTimeDilation", &C::bIgnoreTimeDilation, CPF_Edit | CPF_BlueprintVisible);
+    B.Property("bAllowTransitionalStates", R::bAllowTransitionalStates, CPF_Edit | CPF_Private);
+    B.Event("OnInit", &C::OnInit_Implementation);
+    B.Event("OnTick", &C::OnTick_Implementation, {"DeltaTime"});
+    B.Function("OnAnimSequenceUpdated", R::OnAnimSequenceUpdated, ScriptOnlyEvent, {"From", "To", "CurrentProgress"});
+    B.Function("OnAnimSequencePlaybackComplete", R::OnAnimSequencePlaybackComplete, ScriptOnlyEvent, {"InAnimSequence"});
+    B.Function("GetOwningActor", &C::GetOwningActor, Pure);
+    B.Function("GetPaperCharacter", &C::GetPaperCharacter, Pure);
+    B.Function("GetPlayer", &C::GetPlayer, Pure);
+    B.Function("GetInstanceAssetPlayerLength", &C::GetInstanceAssetPlayerLength, Pure, {"AssetPlayerIndex"});
+    B.Function("GetInstanceAssetPlayerTime", &C::GetInstanceAssetPlayerTime, Pure, {"AssetPlayerIndex"});
+    B.Function("GetInstanceAssetPlayerTimeFraction", &C::GetInstanceAssetPlayerTimeFraction, Pure, {"AssetPlayerIndex"});
+    B.Function("GetInstanceAssetPlayerTimeFromEnd", &C::GetInstanceAssetPlayerTimeFromEnd, Pure, {"AssetPlayerIndex"});
+    B.Function("GetInstanceAssetPlayerTimeFromEndFraction", &C::GetInstanceAssetPlayerTimeFromEndFraction, Pure, {"AssetPlayerIndex"});
+}
+
+void UKestrixAnimInstance::InitInstance(const TScriptInterface<IKestrixAnimInstanceManager>& InManager)
+{
+    Manager = InManager;
+    RootNode = nullptr;
+    UKestrixAnimationSource* Source = nullptr;
+    if (const auto* Class = Cast<UKestrixAnimBPGeneratedClass>(GetClass()))
+    {
+        RootNode = Class->GetRootNode(this);
+        Source = Class->GetSupportedAnimationSource();
+    }
+
+    AnimPlayer = NewObject<UKestrixAnimPlayer>(this);
+    AnimPlayer->InitPlayer(Source);
+    AnimPlayer->RegisterRenderComponent(Manager ? Manager->GetRenderComponent() : nullptr);
+    if (Manager)
+        Manager->OnAnimPlayerCreated(AnimPlayer);
+    BindPlayerEvents();
+    OnInit();
+
+    if (RootNode)
+    {
+        RootNode->RefreshInputs(this);
+        RootNode->Initialize(FKestrixAnimationInitializeContext{this});
+    }
+}
+
+void UKestrixAnimInstance::BindPlayerEvents()
+{
+    static const FName SequenceUpdated("OnAnimSequenceUpdated");
+    static const FName PlaybackComplete("OnAnimSequencePlaybackComplete");
+    AnimPlayer->OnPlaybackSequenceChanged.AddUniqueUFunction(this, SequenceUpdated);
+    AnimPlayer->OnPlaybackSequenceComplete.AddUniqueUFunction(this, PlaybackComplete);
+}
+
+void UKestrixAnimInstance::OnInit()
+{
+    static const FName EventName("OnInit");
+    DispatchNativeEvent(this, EventName, [&] { OnInit_Implementation(); });
+}
+
+void UKestrixAnimInstance::OnTick(float DeltaTime)
+{
+    static const FName EventName("OnTick");
+    DispatchNativeEvent(this, EventName, [&] { OnTick_Implementation(DeltaTime); }, DeltaTime);
+}
+
+void UKestrixAnimInstance::Tick(float DeltaTime)
+{
+    if (bIgnoreTimeDilation)
+        DeltaTime = UndilatedDeltaTime(DeltaTime);
+    UpdateAnimation(DeltaTime);
+    OnTick(DeltaTime);
+}
+
+float UKestrixAnimInstance::UndilatedDeltaTime(float DeltaTime) const
+{
+    // A paused world (dilation 0) or no world leaves nothing to undo.
+    const UWorld* World = GetWorld();
+    const float Dilation = World ? World->GetTimeDilation() : 1.f;
+    return (Dilation > 0.f && std::isfinite(Dilation)) ? DeltaTime / Dilation : DeltaTime;
+}
+
+void UKestrixAnimInstance::UpdateAnimation(float DeltaTime)
+{
+    if (!RootNode)
+        return;
+    const FKestrixAnimationUpdateContext Context{this, DeltaTime, 1.f};
+    RootNode->RefreshInputs(this);
+    RootNode->Update(Context);
+
+    FKestrixEvaluationOutput Output;
+    RootNode->Evaluate(Output);
+    if (!AnimPlayer)
+        return;
+    AnimPlayer->ApplyEvaluation(Output);
+    AnimPlayer->ProcessQueuedNotifies();
+}
+
+AActor* UKestrixAnimInstance::GetOwningActor() const
+{
+    return Manager ? Manager->GetOwner() : nullptr;
+}
+
+AKestrixCharacter* UKestrixAnimInstance::GetPaperCharacter() const
+{
+    return Cast<AKestrixCharacter>(GetOwningActor());
+}
+
+UWorld* UKestrixAnimInstance::GetWorld() const
+{
+    return Manager ? Manager->GetWorld() : nullptr;
+}
+
+const FKestrixAnimNode_PlaySequence* UKestrixAnimInstance::FindAssetPlayer(int32 AssetPlayerIndex) const
+{
+    const auto* Class = Cast<UKestrixAnimBPGeneratedClass>(GetClass());
+    auto* Self = const_cast<UKestrixAnimInstance*>(this);
+    const auto* Node = Class ? Class->GetNodeFromBack<FKestrixAnimNode_PlaySequence>(Self, AssetPlayerIndex) : nullptr;
+    return (Node && Node->AnimSequence) ? Node : nullptr;
+}
+
+float UKestrixAnimInstance::GetInstanceAssetPlayerLength(int32 AssetPlayerIndex)
+{
+    const FKestrixAnimNode_PlaySequence* Node = FindAssetPlayer(AssetPlayerIndex);
+    return Node ? Node->AnimSequence->GetTotalDuration() : 0.f;
+}
+
+float UKestrixAnimInstance::GetInstanceAssetPlayerTime(int32 AssetPlayerIndex)
+{
+    const FKestrixAnimNode_PlaySequence* Node = FindAssetPlayer(AssetPlayerIndex);
+    return Node ? Node->GetTime() : 0.f;
+}
+
+float UKestrixAnimInstance::GetInstanceAssetPlayerTimeFraction(int32 AssetPlayerIndex)
+{
+    const float Length = GetInstanceAssetPlayerLength(AssetPlayerIndex);
+    return Length > 0.f ? GetInstanceAssetPlayerTime(AssetPlayerIndex) / Length : 0.f;
+}
+
+float UKestrixAnimInstance::GetInstanceAssetPlayerTimeFromEnd(int32 AssetPlayerIndex)
+{
+    const float Length = GetInstanceAssetPlayerLength(AssetPlayerIndex);
+    return Length > 0.f ? Length - GetInstanceAssetPlayerTime(AssetPlayerIndex) : 0.f;
+}
+
+float UKestrixAnimInstance::GetInstanceAssetPlayerTimeFromEndFraction(int32 AssetPlayerIndex)
+{
+    const float Length = GetInstanceAssetPlayerLength(AssetPlayerIndex);
+    return Length > 0.f ? 1.f - GetInstanceAssetPlayerTime(AssetPlayerIndex) / Length : 0.f;
+}

@@ -1,0 +1,81 @@
+#include "KestrixAnimNodeBase.h"
+#include "KestrixAnimBPGeneratedClass.h"
+#include "KestrixAnimInstance.h"
+#include "KestrixAnimSequence.h"
+#include "object/FunctionParams.h"
+#include <algorithm>
+
+VSTRUCT_REFLECT(FKestrixExposedValueHandler, "/Script/Kestrix")
+{
+    B.Property("BoundFunction", &FKestrixExposedValueHandler::BoundFunction);
+    B.Property("Function", &FKestrixExposedValueHandler::Function);
+    B.Property("ValueHandlerNodeProperty", &FKestrixExposedValueHandler::ValueHandlerNodeProperty);
+}
+
+VSTRUCT_REFLECT(FKestrixAnimDataLink, "/Script/Kestrix")
+{
+    B.Property("LinkID", &FKestrixAnimDataLink::LinkID);
+}
+
+VSTRUCT_REFLECT(FKestrixAnimNode_Base, "/Script/Kestrix") {}
+
+void FKestrixExposedValueHandler::Execute(UObject* Instance) const
+{
+    if (!Function || !Instance)
+        return;
+    FFunctionParams Parms(Function);
+    Instance->ProcessEvent(Function, Parms.GetData());
+}
+
+FKestrixAnimDataLink& FKestrixAnimDataLink::operator=(const FKestrixAnimDataLink& Other)
+{
+    LinkID = Other.LinkID;
+    LinkedNode = nullptr;
+    return *this;
+}
+
+void FKestrixAnimDataLink::Resolve(UKestrixAnimInstance* Instance)
+{
+    if (LinkedNode || LinkID == -1)
+        return;
+    if (const auto* Class = Instance ? Cast<UKestrixAnimBPGeneratedClass>(Instance->GetClass()) : nullptr)
+        LinkedNode = Class->GetNodeFromFront(Instance, LinkID);
+}
+
+void FKestrixAnimDataLink::Initialize(const FKestrixAnimationInitializeContext& Context)
+{
+    Resolve(Context.AnimInstance);
+    if (!LinkedNode)
+        return;
+    LinkedNode->RefreshInputs(Context.AnimInstance);
+    LinkedNode->Initialize(Context);
+}
+
+void FKestrixAnimDataLink::Update(const FKestrixAnimationUpdateContext& Context)
+{
+    if (!LinkedNode)
+        return;
+    LinkedNode->RefreshInputs(Context.AnimInstance);
+    LinkedNode->Update(Context);
+}
+
+void FKestrixAnimDataLink::Evaluate(FKestrixEvaluationOutput& Output)
+{
+    if (LinkedNode)
+        LinkedNode->Evaluate(Output);
+}
+
+void FKestrixAnimNode_Base::RefreshInputs(UObject* Instance) const
+{
+    if (ExposedValueHandler)
+        ExposedValueHandler->Execute(Instance);
+}
+
+void FKestrixAnimNode_Base::SetSingleEntry(FKestrixEvaluationOutput& Output, UKestrixAnimSequence* Sequence, float Time)
+{
+    FKestrixPlaybackEntry Entry;
+    Entry.Sequence = Sequence;
+    Entry.Time = std::clamp(Time, 0.f, std::max(Sequence ? Sequence->GetTotalDuration() : 0.f, 0.f));
+    Output.Entries.clear();
+    Output.Entries.push_back(Entry);
+}

@@ -1,0 +1,6 @@
+#include "KestrixPlaybackHandle.h"
+
+VCLASS_REFLECT(UKestrixPlaybackHandle, "/Script/Kestrix")
+{
+    B.ClassFlags(CLASS_Abstract);
+}
