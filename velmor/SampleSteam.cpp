@@ -1,0 +1,97 @@
+// Sample content of the Steam module: the settings it mirrors from the engine config, and a
+// warning of the simulated Steam handed to a script listener on the game thread.
+#include "QuillonModule.h"
+#include "QuillonSettings.h"
+#include "Sample.h"
+#include "SteamSimulation.h"
+#include "SteamUtilities.h"
+#include "core/StringUtil.h"
+#include "object/Reflection.h"
+#include "online/steam/OnlineSubsystemSteam.h"
+
+// What a script listening for Steam's warnings would hold.
+class UVelmorSteamListener : public UObject
+{
+    VCLASS(UVelmorSteamListener, UObject)
+public:
+    void OnSteamMessage(ESteamMessageType Type, const FString& Message)
+    {
+        Heard.push_back(StaticEnum<ESteamMessageType>()->GetNameStringByValue(int64(Type)) + " \"" + Message + "\"");
+    }
+
+    std::vector<FString> Heard;
+};
+
+VCLASS_REFLECT(UVelmorSteamListener, "/Script/Velmor")
+{
+    B.Function("OnSteamMessage", &UVelmorSteamListener::OnSteamMessage, {"Type", "Message"});
+}
+
+namespace
+{
+const char* const SampleWarning = "Cloud quota nearly used up";
+
+class FSteamSample : public IVelmorSample
+{
+public:
+    ~FSteamSample() override
+    {
+        if (Listener)
+            Listener->RemoveFromRoot();
+    }
+
+    const char* GetName() const override { return "Steam"; }
+
+    bool Setup(UWorld* World, UGameInstance* GameInstance, FString& OutError) override
+    {
+        if (!FQuillonModule::Get())
+        {
+            OutError = "the Quillon module is not loaded";
+            return false;
+        }
+        Listener = NewObject<UVelmorSteamListener>();
+        Listener->AddToRoot();
+        FOnSteamMessage Callback;
+        Callback.BindUFunction(Listener, "OnSteamMessage");
+        USteamUtilities::ListenForSteamMessages(Callback);
+        return true;
+    }
+
+    void Tick(float DeltaSeconds) override
+    {
+        // The module installs the hook on its first tick that finds Steam's utilities.
+        if (!bRaised && FSteamWarningListeners::IsHookInstalled())
+        {
+            FSteamSimulation::Get().RaiseWarning(1, SampleWarning);
+            bRaised = true;
+        }
+    }
+
+    std::vector<FString> Summarize() const override
+    {
+        const FOnlineSubsystemSteam& Online = FOnlineSubsystemSteam::Get();
+        const UQuillonSettings* S = GetDefault<UQuillonSettings>();
+        std::vector<FString> Lines = {
+            Online.IsOnlineThreadRunning() ? FString("simulated Steam running, callbacks pumped on ") + FOnlineSubsystemSteam::OnlineThreadName
+                                           : FString("the engine's Steam online subsystem is not running"),
+            Printf("settings: bEnabled=%s bVACEnabled=%s bAllowP2PPacketRelay=%s P2PConnectionTimeout=%d",
+                   Bool(S->bEnabled), Bool(S->bVACEnabled), Bool(S->bAllowP2PPacketRelay), S->P2PConnectionTimeout),
+            Printf("settings: SteamAppID=%d SteamDevAppID=%d Port=%d GameServerQueryPort=%d GameVersion=%s",
+                   S->SteamAppID, S->SteamDevAppID, S->Port, S->GameServerQueryPort, S->GameVersion.c_str()),
+        };
+        if (Listener->Heard.empty())
+            Lines.push_back("no Steam warning heard");
+        for (const FString& Heard : Listener->Heard)
+            Lines.push_back("Steam warning heard: " + Heard);
+        return Lines;
+    }
+
+private:
+    static const char* Bool(bool bValue) { return bValue ? "true" : "false"; }
+
+    UVelmorSteamListener* Listener = nullptr;
+    bool bRaised = false;
+};
+}
+
+VELMOR_REGISTER_SAMPLE(FSteamSample)
