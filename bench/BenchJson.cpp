@@ -1,0 +1,83 @@
+// Reading and writing a 10 MB document (a list of 200,000 objects with an id and a name) with the
+// engine's JSON classes against bare nlohmann-json.
+#include "BenchRatio.h"
+#include "json/JsonSerializer.h"
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+const std::string& DocumentText()
+{
+    static const std::string Text = [] {
+        nlohmann::ordered_json List = nlohmann::ordered_json::array();
+        for (uint64 I = 0; I < 200000; ++I)
+        {
+            char Name[32];
+            std::snprintf(Name, sizeof(Name), "Player name %06llu", static_cast<unsigned long long>(I));
+            List.push_back({{"id", 76561197960265728ull + I}, {"name", Name}});
+        }
+        return List.dump();
+    }();
+    return Text;
+}
+
+void BM_JsonEngineRead(benchmark::State& State)
+{
+    const std::string& Text = DocumentText();
+    for (auto _ : State)
+    {
+        FJsonValuePtr Value;
+        if (!FJsonSerializer::Deserialize(Text, Value))
+            std::abort();
+        benchmark::DoNotOptimize(Value);
+    }
+    State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Text.size()));
+}
+
+// The baseline, parsed into nlohmann's default (sorted) and ordered documents.
+template <typename TJson>
+void BM_NlohmannParse(benchmark::State& State)
+{
+    const std::string& Text = DocumentText();
+    for (auto _ : State)
+    {
+        TJson Value = TJson::parse(Text);
+        benchmark::DoNotOptimize(Value);
+    }
+    State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Text.size()));
+}
+
+void BM_JsonEngineWrite(benchmark::State& State)
+{
+    FJsonValuePtr Value;
+    FJsonSerializer::Deserialize(DocumentText(), Value);
+    for (auto _ : State)
+    {
+        FString Text = FJsonSerializer::Serialize(*Value);
+        benchmark::DoNotOptimize(Text);
+    }
+}
+
+template <typename TJson>
+void BM_NlohmannDump(benchmark::State& State)
+{
+    const TJson Value = TJson::parse(DocumentText());
+    for (auto _ : State)
+    {
+        std::string Text = Value.dump();
+        benchmark::DoNotOptimize(Text);
+    }
+}
+}
+
+BENCHMARK_TEMPLATE(BM_NlohmannParse, nlohmann::json)->Name("BM_NlohmannParse")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_NlohmannParse, nlohmann::ordered_json)->Name("BM_NlohmannOrderedParse")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonEngineRead)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_NlohmannDump, nlohmann::json)->Name("BM_NlohmannDump")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_NlohmannDump, nlohmann::ordered_json)->Name("BM_NlohmannOrderedDump")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonEngineWrite)->Unit(benchmark::kMillisecond);
+BENCH_RATIO(BM_JsonEngineRead, BM_NlohmannParse);
+BENCH_RATIO(BM_JsonEngineRead, BM_NlohmannOrderedParse);
+BENCH_RATIO(BM_JsonEngineWrite, BM_NlohmannDump);
+BENCH_RATIO(BM_JsonEngineWrite, BM_NlohmannOrderedDump);
