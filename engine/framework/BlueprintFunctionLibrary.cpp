@@ -1,0 +1,6 @@
+#include "framework/BlueprintFunctionLibrary.h"
+
+VCLASS_REFLECT(UBlueprintFunctionLibrary, "/Script/Engine")
+{
+    B.ClassFlags(CLASS_Abstract);
+}
