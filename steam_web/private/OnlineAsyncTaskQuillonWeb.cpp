@@ -1,0 +1,140 @@
+#include "OnlineAsyncTaskQuillonWeb.h"
+#include "QuillonWebEndpoint.h"
+#include "QuillonWebSettings.h"
+#include "core/Config.h"
+#include "core/StringUtil.h"
+#include "http/HttpModule.h"
+
+namespace
+{
+FString VerbText(uint8 VerbCode)
+{
+    switch (VerbCode)
+    {
+    case 0:
+        return "GET";
+    case 1:
+        return "POST";
+    case 2:
+        return "PUT";
+    default:
+        return FString();
+    }
+}
+
+float ConfiguredTimeout()
+{
+    const UQuillonWebSettings* Settings = GetDefault<UQuillonWebSettings>();
+    return Settings ? Settings->AsyncTaskTimeout : UQuillonWebSettings::DefaultAsyncTaskTimeout;
+}
+
+bool ConfiguredDevMode()
+{
+    const UQuillonWebSettings* Settings = GetDefault<UQuillonWebSettings>();
+    return Settings && Settings->bDevMode;
+}
+}
+
+FString FQuillonWebHosts::GetBaseUrl(bool bPublicHost)
+{
+    FString Url = bPublicHost ? DefaultPublic : DefaultPartner;
+    if (GConfig)
+        GConfig->GetString(Section, bPublicHost ? PublicKey : PartnerKey, Url, GEngineIni);
+    return Url;
+}
+
+FOnlineAsyncTaskQuillonWeb::FOnlineAsyncTaskQuillonWeb(UQuillonWebSubsystem* InOwner, const FOnQuillonWebCallback& InCallback,
+                                                       const FString& InInterface, const FString& InMethod,
+                                                       const FString& InKey, int32 InVersion, uint8 VerbCode,
+                                                       uint8 InPublicHost, const FString& InTaskName)
+    : FOnlineAsyncTaskBasic(InOwner, ConfiguredTimeout()),
+      Query(InKey),
+      Callback(InCallback),
+      HttpRequest(FHttpModule::Get().CreateRequest()),
+      Interface(InInterface),
+      Method(InMethod),
+      Version(InVersion),
+      Verb(VerbText(VerbCode)),
+      bPublicHost(InPublicHost),
+      bDevMode(ConfiguredDevMode()),
+      TaskName(InTaskName)
+{
+}
+
+FOnlineAsyncTaskQuillonWeb::FOnlineAsyncTaskQuillonWeb(const FQuillonWebEndpointHead& Endpoint, UQuillonWebSubsystem* InOwner,
+                                                       const FOnQuillonWebCallback& InCallback, const FString& InKey)
+    : FOnlineAsyncTaskQuillonWeb(InOwner, InCallback, Endpoint.Interface, Endpoint.Method, InKey, Endpoint.Version,
+                                 static_cast<uint8>(Endpoint.Verb), static_cast<uint8>(Endpoint.Host), Endpoint.TaskName)
+{
+}
+
+FOnlineAsyncTaskQuillonWeb::~FOnlineAsyncTaskQuillonWeb()
+{
+    HttpRequest->OnProcessRequestComplete().Unbind();
+}
+
+FString FOnlineAsyncTaskQuillonWeb::BuildUrl(uint8 bInPublicHost, const FString& InInterface, const FString& InMethod,
+                                             int32 InVersion, const FString& QueryText)
+{
+    return Printf("%s/%s/%s/v%i/%s", FQuillonWebHosts::GetBaseUrl(bInPublicHost == 1).c_str(), InInterface.c_str(),
+                  InMethod.c_str(), InVersion, QueryText.c_str());
+}
+
+bool FOnlineAsyncTaskQuillonWeb::HasTimedOut() const
+{
+    return GetElapsedTime() >= static_cast<double>(Timeout);
+}
+
+void FOnlineAsyncTaskQuillonWeb::Tick()
+{
+    if (!bRequestSent)
+    {
+        bRequestSent = true;
+        // A task that used up its time waiting in the queue is answered as timed out without
+        // sending anything: its caller has no use for the reply any more.
+        if (!HasTimedOut())
+            SendRequest();
+    }
+    if (HasTimedOut() || bFinished.load())
+        Finish();
+}
+
+void FOnlineAsyncTaskQuillonWeb::SendRequest()
+{
+    HttpRequest->OnProcessRequestComplete().BindRaw(this, &FOnlineAsyncTaskQuillonWeb::OnRequestComplete);
+    const FString QueryText = Query.GetQuery();
+    // The Web API reads a POST's parameters from its body unless they come as JSON.
+    if (FStringUtil::EqualsIgnoreCase(Verb, "POST") && !Query.HasJsonObject())
+        HttpRequest->SetContentAsString(QueryText);
+    HttpRequest->SetHeader("Content-Type", "application/x-www-form-urlencoded");
+    HttpRequest->SetURL(BuildUrl(bPublicHost, Interface, Method, Version, QueryText));
+    HttpRequest->SetVerb(Verb);
+    if (bDevMode)
+        Finish();
+    else
+        HttpRequest->ProcessRequest();
+}
+
+void FOnlineAsyncTaskQuillonWeb::Finish()
+{
+    bFinished.store(true);
+    bIsComplete.exchange(1);
+}
+
+void FOnlineAsyncTaskQuillonWeb::OnRequestComplete(FHttpRequestPtr Request, FHttpResponsePtr Response,
+                                                   bool bConnectedSuccessfully)
+{
+    CompletedRequest = std::move(Request);
+    HttpResponse = std::move(Response);
+    bWasSuccessful.exchange(bConnectedSuccessfully ? 1 : 0);
+    bFinished.store(true);
+}
+
+void FOnlineAsyncTaskQuillonWeb::Finalize()
+{
+    if (HttpResponse)
+        Callback.ExecuteIfBound(HttpResponse->GetContentAsString(), WasSuccessful());
+    else
+        Callback.ExecuteIfBound(FString(), false);
+    HttpRequest->OnProcessRequestComplete().Unbind();
+}

@@ -1,0 +1,165 @@
+#include "QuillonWebQuery.h"
+#include "core/StringUtil.h"
+#include "http/GenericPlatformHttp.h"
+#include "json/JsonSerializer.h"
+#include <cstdlib>
+
+namespace
+{
+FString ElementName(const FString& Name, size_t Index)
+{
+    return Printf("%s[%i]", Name.c_str(), static_cast<int32>(Index));
+}
+
+// Each byte is one character whose code is the byte's value, so bytes above 127 become their
+// character's two-byte UTF-8 form.
+FString BytesAsText(const std::vector<uint8>& Bytes)
+{
+    FString Text;
+    Text.reserve(Bytes.size());
+    for (const uint8 Byte : Bytes)
+    {
+        if (Byte == 0)
+            continue;
+        if (Byte < 0x80)
+        {
+            Text.push_back(static_cast<char>(Byte));
+            continue;
+        }
+        Text.push_back(static_cast<char>(0xC0 | (Byte >> 6)));
+        Text.push_back(static_cast<char>(0x80 | (Byte & 0x3F)));
+    }
+    return Text;
+}
+
+FString CommaText(const std::vector<FString>& Values)
+{
+    FString Text;
+    for (const FString& Value : Values)
+        Text += "," + Value;
+    return Text;
+}
+}
+
+FQuillonWebQuery::FQuillonWebQuery(const FString& InKey)
+{
+    if (InKey.empty())
+        return;
+    Key = InKey;
+    QueryText = "?key=" + FGenericPlatformHttp::UrlEncode(Key);
+}
+
+void FQuillonWebQuery::AddPair(const FString& Name, const FString& EncodedValue)
+{
+    QueryText += QueryText.empty() ? "?" : "&";
+    QueryText += Name;
+    QueryText += "=";
+    QueryText += EncodedValue;
+}
+
+void FQuillonWebQuery::AddString(const FString& Name, const FString& Value)
+{
+    if (Name.empty() || Value.empty())
+        return;
+    AddPair(Name, FGenericPlatformHttp::UrlEncode(Value));
+}
+
+void FQuillonWebQuery::AddInt(const FString& Name, int32 Value)
+{
+    if (!Name.empty())
+        AddPair(Name, std::to_string(Value));
+}
+
+void FQuillonWebQuery::AddBool(const FString& Name, bool Value)
+{
+    if (!Name.empty())
+        AddPair(Name, Value ? "true" : "false");
+}
+
+void FQuillonWebQuery::AddIntList(const FString& Name, const std::vector<int32>& Values)
+{
+    if (Name.empty())
+        return;
+    for (size_t Index = 0; Index < Values.size(); ++Index)
+        AddPair(ElementName(Name, Index), std::to_string(Values[Index]));
+}
+
+void FQuillonWebQuery::AddStringList(const FString& Name, const std::vector<FString>& Values)
+{
+    if (Name.empty())
+        return;
+    for (size_t Index = 0; Index < Values.size(); ++Index)
+        AddPair(ElementName(Name, Index), FGenericPlatformHttp::UrlEncode(Values[Index]));
+}
+
+void FQuillonWebQuery::AddCommaList(const FString& Name, const std::vector<FString>& Values)
+{
+    AddString(Name, CommaText(Values));
+}
+
+void FQuillonWebQuery::AddCommaList(const FString& Name, const std::vector<int32>& Values)
+{
+    std::vector<FString> Texts;
+    Texts.reserve(Values.size());
+    for (const int32 Value : Values)
+        Texts.push_back(std::to_string(Value));
+    AddCommaList(Name, Texts);
+}
+
+void FQuillonWebQuery::AddBytes(const FString& Name, const std::vector<uint8>& Bytes)
+{
+    AddString(Name, BytesAsText(Bytes));
+}
+
+FJsonObject& FQuillonWebQuery::Json()
+{
+    if (!JsonObject)
+        JsonObject = std::make_shared<FJsonObject>();
+    return *JsonObject;
+}
+
+void FQuillonWebQuery::AddJsonNumber(const FString& Name, int64 Value)
+{
+    if (!Name.empty())
+        Json().SetNumberField(Name, Value);
+}
+
+void FQuillonWebQuery::AddJsonBool(const FString& Name, bool Value)
+{
+    if (!Name.empty())
+        Json().SetBoolField(Name, Value);
+}
+
+void FQuillonWebQuery::AddJsonString(const FString& Name, const FString& Value)
+{
+    if (!Name.empty() && !Value.empty())
+        Json().SetStringField(Name, Value);
+}
+
+void FQuillonWebQuery::AddJsonStringList(const FString& Name, const std::vector<FString>& Values)
+{
+    if (Name.empty())
+        return;
+    std::vector<FJsonValuePtr> Elements;
+    Elements.reserve(Values.size());
+    for (const FString& Value : Values)
+        Elements.push_back(FJsonValue::MakeString(Value));
+    Json().SetArrayField(Name, Elements);
+}
+
+int64 FQuillonWebQuery::ParseJsonId(const FString& Text)
+{
+    // strtoll reads exactly this form and saturates out-of-range values at the nearest limit.
+    return std::strtoll(Text.c_str(), nullptr, 10);
+}
+
+FString FQuillonWebQuery::GetQuery()
+{
+    if (JsonObject && !bJsonAppended)
+    {
+        JsonText = FJsonSerializer::Serialize(*JsonObject);
+        AddString("input_json", JsonText);
+        bJsonAppended = true;
+    }
+    return QueryText;
+}

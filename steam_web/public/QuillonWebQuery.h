@@ -1,0 +1,57 @@
+#pragma once
+// The query of one Web API request: the pairs of its query string, and the fields of the JSON
+// object that travels as the pair "input_json" once the query is taken.
+//
+// Values are percent-encoded, so no value can add a pair or change another; parameter names
+// are fixed by the endpoints and written as they are. Every operation does nothing when its
+// parameter name is empty.
+#include "core/CoreTypes.h"
+#include "json/JsonObject.h"
+#include <vector>
+
+class FQuillonWebQuery
+{
+public:
+    FQuillonWebQuery() = default;
+    // A non-empty key starts the query as "?key=...".
+    explicit FQuillonWebQuery(const FString& InKey);
+    virtual ~FQuillonWebQuery() = default;
+
+    // Query pairs. Text forms leave out an empty value.
+    void AddString(const FString& Name, const FString& Value);
+    void AddInt(const FString& Name, int32 Value);
+    void AddBool(const FString& Name, bool Value);
+    // One pair per element, named Name[0], Name[1], ...; an empty text element gives an empty value.
+    void AddIntList(const FString& Name, const std::vector<int32>& Values);
+    void AddStringList(const FString& Name, const std::vector<FString>& Values);
+    // One pair whose value is ",a,b,...", left out for an empty array.
+    void AddCommaList(const FString& Name, const std::vector<FString>& Values);
+    void AddCommaList(const FString& Name, const std::vector<int32>& Values);
+    // One pair holding one character per byte (code = the byte's value; zero bytes add nothing).
+    void AddBytes(const FString& Name, const std::vector<uint8>& Bytes);
+
+    // Fields of the JSON object, in the order they are set.
+    void AddJsonNumber(const FString& Name, int64 Value);
+    void AddJsonBool(const FString& Name, bool Value);
+    void AddJsonString(const FString& Name, const FString& Value);  // left out when empty
+    void AddJsonStringList(const FString& Name, const std::vector<FString>& Values);
+
+    // A JSON id's text as a signed 64-bit decimal: leading white space and one sign allowed,
+    // reading stops at the first non-digit, no digits give 0, out of range gives the nearest limit.
+    static int64 ParseJsonId(const FString& Text);
+
+    // The query text. The first call appends the JSON object, if any, as "input_json".
+    FString GetQuery();
+    bool HasJsonObject() const { return JsonObject != nullptr; }
+    const FString& GetKey() const { return Key; }
+
+private:
+    void AddPair(const FString& Name, const FString& EncodedValue);
+    FJsonObject& Json();
+
+    FString Key;
+    FString QueryText;
+    FString JsonText;
+    FJsonObjectPtr JsonObject;
+    bool bJsonAppended = false;
+};

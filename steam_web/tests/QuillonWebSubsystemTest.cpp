@@ -1,0 +1,113 @@
+// The module's thread and ticker, the settings, and which subsystems a game instance gets.
+#include "OnlineAsyncTaskManagerQuillonWeb.h"
+#include "QuillonWebModule.h"
+#include "QuillonWebSettings.h"
+#include "QuillonWebTestFixture.h"
+#include "SteamWebUtilities.h"
+#include "WebApps.h"
+#include "core/Thread.h"
+#include "framework/GameInstance.h"
+#include "framework/World.h"
+
+using FWebModuleTest = FQuillonWebTest;
+
+TEST_F(FWebModuleTest, StartsItsThreadAndHandsItToTheSubsystems)
+{
+    const auto* Module = FModuleManager::GetModulePtr<FQuillonWebModule>(FName("QuillonWeb"));
+    ASSERT_NE(Module, nullptr);
+    ASSERT_NE(Module->GetTaskManager(), nullptr);
+    ASSERT_NE(Module->GetTaskThread(), nullptr);
+    EXPECT_EQ(Module->GetTaskThread()->GetThreadName(), "QuillonWeb");
+    EXPECT_EQ(Module->GetTaskThread()->GetStackSize(), 131072u);
+    EXPECT_EQ(BaseSubsystem()->GetTaskManager(), Module->GetTaskManager());
+    EXPECT_EQ(GameInstance->GetSubsystem<UWebApps>()->GetTaskThread(), Module->GetTaskThread());
+}
+
+TEST(QuillonWebModule, ShutdownWithoutStartupOrTwiceIsHarmless)
+{
+    FQuillonWebModule Never;
+    Never.ShutdownModule();
+
+    const int32 Tickers = FTSTicker::GetCoreTicker().NumTickers();
+    FQuillonWebModule Module;
+    Module.StartupModule();
+    EXPECT_EQ(FTSTicker::GetCoreTicker().NumTickers(), Tickers + 1);
+    Module.ShutdownModule();
+    Module.ShutdownModule();
+    EXPECT_EQ(FTSTicker::GetCoreTicker().NumTickers(), Tickers);
+    EXPECT_EQ(Module.GetTaskManager(), nullptr);
+    EXPECT_EQ(Module.GetTaskThread(), nullptr);
+}
+
+TEST_F(FWebModuleTest, TheMaskDecidesWhichInterfaceSubsystemsExist)
+{
+    struct FCase
+    {
+        const char* Name;
+        int32 Mask;
+        bool bApps;
+    };
+    const FCase Cases[] = {
+        {"nothing disabled", 0, true},
+        {"bit 0 is the base, which is always made", 1 << 0, true},
+        {"bit 1 is apps", 1 << 1, false},
+        {"bits 25 to 31 belong to no subsystem", static_cast<int32>(0xFE000000u), true},
+        {"every bit", -1, false},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        GetMutableDefault<UQuillonWebSettings>()->DisabledSubsystems = Case.Mask;
+        UGameInstance* Instance = NewObject<UGameInstance>();
+        Instance->Init();
+        EXPECT_NE(Instance->GetSubsystem<UQuillonWebSubsystem>(), nullptr);
+        EXPECT_EQ(Instance->GetSubsystem<UWebApps>() != nullptr, Case.bApps);
+        Instance->Shutdown();
+    }
+}
+
+class FWebAppsDisabledTest : public FQuillonWebTest
+{
+protected:
+    FString GetExtraConfigText() const override { return "[/Script/QuillonWeb.QuillonWebSettings]\nDisabledSubsystems=2\n"; }
+};
+
+TEST_F(FWebAppsDisabledTest, AppsNodesStillSendThroughTheBase)
+{
+    EXPECT_EQ(GameInstance->GetSubsystem<UWebApps>(), nullptr);
+    UQuillonAppsAsyncActionGetAppList* Node = UQuillonAppsAsyncActionGetAppList::GetAppListAsync(World);
+    ASSERT_NE(Node, nullptr);
+    Node->OnCallback.AddUFunction(Listener, FName("OnAppList"));
+    ASSERT_NE(UQuillonAppsAsyncActionUpToDateCheck::UpToDateCheckAsync(World, 480, 3), nullptr);
+    ASSERT_TRUE(WaitForRequests(Partner, 1));
+    ASSERT_TRUE(WaitForReplies(1));
+    ASSERT_EQ(Public.Seen().size(), 1u);
+    EXPECT_EQ(Public.Seen()[0].Target, "/ISteamApps/GetAppList/v2/");
+    EXPECT_EQ(Partner.Seen()[0].Target, "/ISteamApps/UpToDateCheck/v1/?appid=480&version=3");
+}
+
+class FWebSettingsTest : public FQuillonWebTest
+{
+protected:
+    FString GetExtraConfigText() const override
+    {
+        return "[/Script/QuillonWeb.QuillonWebSettings]\nAsyncTaskTimeout=2.0\nKey=PROJECTKEY\nAppID=730\nDevSteamID=76561197960287930\n";
+    }
+};
+
+TEST_F(FWebSettingsTest, ConfiguredValuesAreUsedAsTheyAre)
+{
+    EXPECT_FLOAT_EQ(GetDefault<UQuillonWebSettings>()->AsyncTaskTimeout, 2.0f);
+    EXPECT_EQ(USteamWebUtilities::GetProjectKey(), "PROJECTKEY");
+    EXPECT_EQ(USteamWebUtilities::GetProjectAppID(), 730);
+    EXPECT_EQ(USteamWebUtilities::GetDevSteamID(), "76561197960287930");
+}
+
+TEST(QuillonWebSettings, Defaults)
+{
+    const UQuillonWebSettings* Settings = GetDefault<UQuillonWebSettings>();
+    EXPECT_EQ(Settings->GetConfigSectionName(), "/Script/QuillonWeb.QuillonWebSettings");
+    EXPECT_FLOAT_EQ(NewObject<UQuillonWebSettings>()->AsyncTaskTimeout, 15.0f);
+    EXPECT_EQ(NewObject<UQuillonWebSettings>()->AppID, 480);
+    EXPECT_TRUE(NewObject<UQuillonWebSettings>()->bDebugging);
+}

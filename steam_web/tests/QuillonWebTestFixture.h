@@ -1,0 +1,62 @@
+#pragma once
+// The engine with the Web module running, both Web API hosts pointed at loopback servers, and
+// a listener object that records what Web calls report.
+#include "LoopbackWebServer.h"
+#include "QuillonWebDelegates.h"
+#include "WebAppsGetAppList.h"
+#include "testing/EngineTest.h"
+
+class UQuillonWebSubsystem;
+
+class UWebTestListener : public UObject
+{
+    VCLASS(UWebTestListener, UObject)
+public:
+    struct FReply
+    {
+        FString Data;
+        bool bWasSuccessful = false;
+    };
+
+    void OnReply(const FString& data, bool bWasSuccessful) { Replies.push_back({data, bWasSuccessful}); }
+    void OnAppList(const std::vector<FWebAppsGetAppList>& Data, bool bWasSuccessful)
+    {
+        AppLists.push_back(Data);
+        AppListFlags.push_back(bWasSuccessful);
+    }
+
+    std::vector<FReply> Replies;
+    std::vector<std::vector<FWebAppsGetAppList>> AppLists;
+    std::vector<bool> AppListFlags;
+};
+
+class FQuillonWebTest : public FEngineFixture
+{
+protected:
+    static constexpr float FrameSeconds = 0.1f;  // one game-thread step of the Web module per frame
+
+    void SetUp() override;
+    void TearDown() override;
+    FString GetConfigText() const override;
+    // Config that a fixture adds to the hosts.
+    virtual FString GetExtraConfigText() const { return FString(); }
+
+    FOnQuillonWebCallback ReplyCallback() const;
+    FOnQuillonWebAppListCallback AppListCallback() const;
+    UQuillonWebSubsystem* BaseSubsystem() const;
+
+    // Ticks until the listener holds Count replies (of either kind).
+    bool WaitForReplies(size_t Count);
+    bool WaitForRequests(const FLoopbackWebServer& Server, size_t Count);
+    // Ticks for a while of real time, so that the task thread runs too.
+    void TickFor(double RealSeconds);
+    // Keeps the engine ticking until a request sent now has come back, so that whatever the
+    // HTTP module had received before has been delivered too.
+    void DrainHttp();
+
+    FLoopbackWebServer Public;
+    FLoopbackWebServer Partner;
+    UWebTestListener* Listener = nullptr;
+
+private:
+};
