@@ -1,5 +1,9 @@
-// Sample content of the Steam module: the settings it mirrors from the engine config, and a
-// warning of the simulated Steam handed to a script listener on the game thread.
+// Sample content of the Steam module: the settings it mirrors from the engine config, a warning
+// of the simulated Steam handed to a script listener on the game thread, the local persona and
+// friends list, and a follower count fetched through a latent node.
+#include "Friends.h"
+#include "FriendsAsyncActions.h"
+#include "ISteamUser.h"
 #include "QuillonModule.h"
 #include "QuillonSettings.h"
 #include "Sample.h"
@@ -7,6 +11,8 @@
 #include "SteamUtilities.h"
 #include "core/StringUtil.h"
 #include "object/Reflection.h"
+#include "framework/GameInstance.h"
+#include "framework/World.h"
 #include "online/steam/OnlineSubsystemSteam.h"
 
 // What a script listening for Steam's warnings would hold.
@@ -19,12 +25,19 @@ public:
         Heard.push_back(StaticEnum<ESteamMessageType>()->GetNameStringByValue(int64(Type)) + " \"" + Message + "\"");
     }
 
+    void OnFollowerCount(const FFriendsGetFollowerCount& Data, bool bWasSuccessful)
+    {
+        Followers = Printf("followers of the local user: %d (%s)", Data.Count, bWasSuccessful ? "succeeded" : "failed");
+    }
+
     std::vector<FString> Heard;
+    FString Followers = "followers of the local user: not fetched";
 };
 
 VCLASS_REFLECT(UVelmorSteamListener, "/Script/Velmor")
 {
     B.Function("OnSteamMessage", &UVelmorSteamListener::OnSteamMessage, {"Type", "Message"});
+    B.Function("OnFollowerCount", &UVelmorSteamListener::OnFollowerCount, {"Data", "bWasSuccessful"});
 }
 
 namespace
@@ -54,6 +67,17 @@ public:
         FOnSteamMessage Callback;
         Callback.BindUFunction(Listener, "OnSteamMessage");
         USteamUtilities::ListenForSteamMessages(Callback);
+
+        Friends = GameInstance->GetSubsystem<UFriends>();
+        ISteamUser* User = SteamUser();
+        const FSteamID LocalUser(User ? User->GetSteamID() : CSteamID());
+        auto* FollowerNode = UQuillonFriendsAsyncActionGetFollowerCount::GetFollowerCountAsync(World, LocalUser, 10.0f);
+        if (!Friends || !FollowerNode)
+        {
+            OutError = "the Friends subsystem is not there";
+            return false;
+        }
+        FollowerNode->OnCallback.AddUniqueUFunction(Listener, "OnFollowerCount");
         return true;
     }
 
@@ -83,12 +107,34 @@ public:
             Lines.push_back("no Steam warning heard");
         for (const FString& Heard : Listener->Heard)
             Lines.push_back("Steam warning heard: " + Heard);
+        AddFriendLines(Lines);
+        Lines.push_back(Listener->Followers);
         return Lines;
     }
 
 private:
     static const char* Bool(bool bValue) { return bValue ? "true" : "false"; }
 
+    static FString StateName(ESteamPersonaState State)
+    {
+        return StaticEnum<ESteamPersonaState>()->GetNameStringByValue(int64(State));
+    }
+
+    void AddFriendLines(std::vector<FString>& Lines) const
+    {
+        Lines.push_back("persona: " + Friends->GetPersonaName() + " (" + StateName(Friends->GetPersonaState()) + ")");
+        const std::vector<ESteamFriendFlags> Immediate = {ESteamFriendFlags::Immediate};
+        const int32 Count = Friends->GetFriendCount(Immediate);
+        Lines.push_back(Printf("friends: %d", Count));
+        for (int32 Index = 0; Index < Count; ++Index)
+        {
+            const FSteamID Friend = Friends->GetFriendByIndex(Index, Immediate);
+            const FString State = StateName(Friends->GetFriendPersonaState(Friend));
+            Lines.push_back("  " + Friends->GetFriendPersonaName(Friend) + " (" + State + ")");
+        }
+    }
+
+    UFriends* Friends = nullptr;
     UVelmorSteamListener* Listener = nullptr;
     bool bRaised = false;
 };

@@ -1,5 +1,9 @@
 #include "QuillonTestFixture.h"
+#include "Friends.h"
 #include "ISteamUtils.h"
+#include "QuillonSubsystem.h"
+#include "framework/GameInstance.h"
+#include "online/steam/OnlineSubsystemSteam.h"
 
 VCLASS_REFLECT(UQuillonTestListener, "/Script/QuillonTests")
 {
@@ -25,6 +29,26 @@ void FQuillonTest::SetUp()
 
 void FQuillonTest::TearDown()
 {
+    if (bStartedOnlineSubsystem)
+        FOnlineSubsystemSteam::Get().Shutdown();
     FEngineFixture::TearDown();
     Sim.Reset();
+}
+
+UQuillonSubsystem* FQuillonTest::GetQuillon() const
+{
+    return GameInstance ? GameInstance->GetSubsystem<UQuillonSubsystem>() : nullptr;
+}
+
+UFriends* FQuillonTest::GetFriends() const
+{
+    return GameInstance ? GameInstance->GetSubsystem<UFriends>() : nullptr;
+}
+
+void FQuillonTest::PumpSteamCallbacks()
+{
+    FOnlineSubsystemSteam& Online = FOnlineSubsystemSteam::Get();
+    if (!Online.IsInitialized())
+        bStartedOnlineSubsystem = Online.Init(ESteamCallbackPump::Manual);
+    Online.PumpCallbacks();
 }

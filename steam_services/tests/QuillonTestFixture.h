@@ -1,10 +1,20 @@
 #pragma once
-// The engine with the Quillon module running against a fresh simulated Steam, and a script-style
-// listener for Steam's warnings.
+// The engine with the Quillon module running against a fresh simulated Steam, the simulated
+// Steam's default users and clans, script-style listeners for Steam's warnings and for any
+// delegate, and a hand pump for Steam's callbacks.
+#include "SteamID.h"
 #include "SteamSimulation.h"
 #include "SteamWarningListeners.h"
+#include "core/StringUtil.h"
 #include "core/Thread.h"
+#include "object/ClassBuilder.h"
 #include "testing/EngineTest.h"
+#include <tuple>
+#include <utility>
+#include <vector>
+
+class UFriends;
+class UQuillonSubsystem;
 
 class UQuillonTestListener : public UObject
 {
@@ -26,11 +36,95 @@ public:
     std::vector<FHeard> Heard;
 };
 
+// A script object whose one function, "Receive", records the arguments of every call, as a
+// script bound to a delegate would receive them. A takes the delegate's parameter types.
+template <typename... A>
+class TScriptRecorder
+{
+public:
+    using FArgs = std::tuple<std::decay_t<A>...>;
+    struct FHeard
+    {
+        FArgs Args;
+        FString Thread;
+    };
+
+    TScriptRecorder()
+    {
+        static int32 Made = 0;
+        UClass* Class = FClassBuilder(UObject::StaticClass(), FName(Printf("QuillonScriptRecorder_%d", Made++)))
+                            .Function<void, A...>("Receive", [this](UObject*, FScriptParams& Params) { Record(Params); })
+                            .Build();
+        Object = NewObject<UObject>(nullptr, Class);
+        Object->AddToRoot();
+    }
+    ~TScriptRecorder()
+    {
+        Object->RemoveFromRoot();
+        Object->MarkAsGarbage();
+    }
+    TScriptRecorder(const TScriptRecorder&) = delete;
+    TScriptRecorder& operator=(const TScriptRecorder&) = delete;
+
+    template <typename TDelegate>
+    TDelegate Bind() const
+    {
+        TDelegate Delegate;
+        Delegate.BindUFunction(Object, "Receive");
+        return Delegate;
+    }
+    template <typename TEvent>
+    void Listen(TEvent& Event) const
+    {
+        Event.AddUniqueUFunction(Object, "Receive");
+    }
+
+    // The first argument of the last call.
+    const auto& LastData() const { return std::get<0>(Heard.back().Args); }
+
+    UObject* Object = nullptr;
+    std::vector<FHeard> Heard;
+
+private:
+    void Record(FScriptParams& Params)
+    {
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            Heard.push_back({FArgs(Params.Get<std::decay_t<A>>(static_cast<int32>(I))...), GetCurrentThreadName()});
+        }(std::index_sequence_for<A...>{});
+    }
+};
+
+// The simulated Steam's default users, clans and group.
+namespace QuillonTestIDs
+{
+inline FSteamID Individual(uint32 Account) { return FSteamID(CSteamID(Account, 1, k_EAccountTypeIndividual, k_EUniversePublic)); }
+inline FSteamID Clan(uint32 Account) { return FSteamID(CSteamID(Account, 0, k_EAccountTypeClan, k_EUniversePublic)); }
+inline const FSteamID User = Individual(100001);
+inline const FSteamID Ash = Individual(100002);
+inline const FSteamID Birch = Individual(100003);
+inline const FSteamID Cedar = Individual(100004);
+inline const FSteamID Drift = Individual(100005);
+inline const FSteamID Stranger = Individual(100999);
+inline const FSteamID Guild = Clan(200001);
+inline const FSteamID Painters = Clan(200002);
+// The text form of an ID in the simulated Steam's call log.
+inline FString Logged(const FSteamID& ID) { return std::to_string(ID.Value); }
+}
+
 class FQuillonTest : public FEngineFixture
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
+    UQuillonSubsystem* GetQuillon() const;
+    UFriends* GetFriends() const;
+    // Runs Steam's callbacks on the calling thread, as the engine's online thread would (the
+    // engine's Steam subsystem is started with a manual pump the first time).
+    void PumpSteamCallbacks();
+
     FSteamSimulation& Sim = FSteamSimulation::Get();
+
+private:
+    bool bStartedOnlineSubsystem = false;
 };

@@ -1,0 +1,75 @@
+#include "QuillonSubsystem.h"
+#include "ISteamUtils.h"
+#include "OnlineAsyncTaskManagerQuillon.h"
+#include "OnlineAsyncTaskQuillon.h"
+#include "QuillonCallbackEvent.h"
+#include "QuillonModule.h"
+#include "SteamWarningListeners.h"
+#include "framework/GameInstance.h"
+#include "framework/GameplayStatics.h"
+
+VENUM_REFLECT(ESteamSubsystem, "/Script/Quillon")
+{
+    B.Value("Quillon", ESteamSubsystem::Quillon);
+    B.Value("AppList", ESteamSubsystem::AppList);
+    B.Value("Apps", ESteamSubsystem::Apps);
+    B.Value("Friends", ESteamSubsystem::Friends);
+    B.Value("GameServer", ESteamSubsystem::GameServer);
+    B.Value("GameServerStats", ESteamSubsystem::GameServerStats);
+    B.Value("Inventory", ESteamSubsystem::Inventory);
+    B.Value("Input", ESteamSubsystem::Input);
+    B.Value("Matchmaking", ESteamSubsystem::Matchmaking);
+    B.Value("MatchmakingServers", ESteamSubsystem::MatchmakingServers);
+    B.Value("Music", ESteamSubsystem::Music);
+    B.Value("Networking", ESteamSubsystem::Networking);
+    B.Value("NetworkingUtils", ESteamSubsystem::NetworkingUtils);
+    B.Value("ParentalSettings", ESteamSubsystem::ParentalSettings);
+    B.Value("RemoteStorage", ESteamSubsystem::RemoteStorage);
+    B.Value("RemotePlay", ESteamSubsystem::RemotePlay);
+    B.Value("Screenshots", ESteamSubsystem::Screenshots);
+    B.Value("UGC", ESteamSubsystem::UGC);
+    B.Value("User", ESteamSubsystem::User);
+    B.Value("UserStats", ESteamSubsystem::UserStats);
+    B.Value("Utils", ESteamSubsystem::Utils);
+    B.Value("Video", ESteamSubsystem::Video);
+    B.Value("SteamParties", ESteamSubsystem::SteamParties);
+    B.Value("GameSearch", ESteamSubsystem::GameSearch);
+}
+
+VCLASS_REFLECT(UQuillonSubsystem, "/Script/Quillon") {}
+
+void UQuillonSubsystem::Initialize(FSubsystemCollectionBase& Collection)
+{
+    if (const FQuillonModule* Module = FQuillonModule::Get())
+    {
+        TaskManager = Module->GetTaskManager();
+        TaskThread = Module->GetTaskThread();
+        bModuleFound = true;
+    }
+    FSteamWarningListeners::InstallHook(SteamUtils());
+    for (FQuillonCallback* Callback : Callbacks)
+        Callback->Register();
+}
+
+void UQuillonSubsystem::Deinitialize()
+{
+    for (FQuillonCallback* Callback : Callbacks)
+        Callback->Unregister();
+    TaskManager = nullptr;
+    TaskThread = nullptr;
+}
+
+void UQuillonSubsystem::QueueAsyncTask(FOnlineAsyncTaskQuillon* Task)
+{
+    if (!TaskManager)
+    {
+        delete Task;
+        return;
+    }
+    TaskManager->AddToInQueue(Task);
+}
+
+UQuillonSubsystem* UQuillonSubsystem::GetQuillonSubsystem(const UObject* WorldContextObject)
+{
+    return UGameInstance::GetSubsystem<UQuillonSubsystem>(UGameplayStatics::GetGameInstance(WorldContextObject));
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The latent nodes of the Steam interfaces. A node's factory queues the task of its call-result
+// row through the base Quillon subsystem; the task reports to the node's HandleCallback, which
+// posts the broadcast of OnCallback to a later game-thread task and then releases the node. A
+// node class is a few lines over its row:
+//
+//   class UQuillonFriendsAsyncActionGetFollowerCount
+//       : public TQuillonAsyncAction<UQuillonFriendsAsyncActionGetFollowerCount, FriendsCalls::GetFollowerCount>
+//   {
+//       VCLASS(UQuillonFriendsAsyncActionGetFollowerCount, UQuillonAsyncAction)
+//   public:
+//       static UQuillonFriendsAsyncActionGetFollowerCount* GetFollowerCountAsync(UObject* WorldContextObject,
+//                                                                               FSteamID SteamID, float Timeout)
+//       { return Launch(WorldContextObject, Timeout, SteamID); }
+//   };
+//
+//   VCLASS_REFLECT(UQuillonFriendsAsyncActionGetFollowerCount, "/Script/Quillon")
+//   {
+//       BindQuillonNode(B);
+//       B.Function("GetFollowerCountAsync", &UQuillonFriendsAsyncActionGetFollowerCount::GetFollowerCountAsync,
+//                  {"WorldContextObject", "SteamID", "Timeout"});
+//   }
+#include "OnlineAsyncTaskQuillonCall.h"
+#include "framework/BlueprintAsyncActionBase.h"
+#include <functional>
+
+class UQuillonAsyncAction : public UBlueprintAsyncActionBase
+{
+    VCLASS(UQuillonAsyncAction, UBlueprintAsyncActionBase)
+public:
+    TWeakObjectPtr<UObject> m_WorldContextObject;
+
+protected:
+    // Runs Broadcast on the node at the game thread's next drain, then marks the node ready to
+    // destroy; nothing when the node is gone by then. Any thread.
+    void PostBroadcast(std::function<void(UQuillonAsyncAction& Node)> Broadcast);
+
+    // The factory's steps around the task: null, with nothing made or queued, when the world
+    // context leads to no Quillon subsystem. MakeTask(Subsystem, Node) builds the node's task.
+    template <typename TNode, typename FMakeTask>
+    static TNode* LaunchNode(UObject* WorldContextObject, FMakeTask&& MakeTask)
+    {
+        UQuillonSubsystem* Subsystem = UQuillonSubsystem::GetQuillonSubsystem(WorldContextObject);
+        if (!Subsystem)
+            return nullptr;
+        TNode* Node = NewObject<TNode>(GetTransientPackage());
+        FOnlineAsyncTaskQuillon* Task = MakeTask(Subsystem, Node);
+        Node->RegisterWithGameInstance(Subsystem->GetGameInstance());
+        Node->m_WorldContextObject = WorldContextObject;
+        Subsystem->QueueAsyncTask(Task);
+        Node->Activate();
+        return Node;
+    }
+};
+
+// A node over one call-result row; TNode is the node class itself.
+template <typename TNode, const auto& Row>
+class TQuillonAsyncAction : public UQuillonAsyncAction
+{
+public:
+    using FRowNode = TQuillonAsyncAction;
+    using FData = TQuillonRowData<Row>;
+    using FCallback = typename TQuillonDelegates<FData>::FCallback;
+    using FAsyncCallback = typename TQuillonDelegates<FData>::FAsyncCallback;
+
+    FAsyncCallback OnCallback;
+
+    // The task's delegate, on the game thread.
+    void HandleCallback(const FData& Data, bool bWasSuccessful)
+    {
+        PostBroadcast([Data, bWasSuccessful](UQuillonAsyncAction& Node) {
+            static_cast<TQuillonAsyncAction&>(Node).OnCallback.Broadcast(Data, bWasSuccessful);
+        });
+    }
+
+protected:
+    // A factory's body: the row's task with these arguments and time-out, reporting to the node's
+    // "HandleCallback".
+    template <typename... A>
+    static TNode* Launch(UObject* WorldContextObject, float Timeout, A&&... Args)
+    {
+        return LaunchNode<TNode>(WorldContextObject, [&](UQuillonSubsystem* Subsystem, TNode* Node) {
+            FCallback Callback;
+            Callback.BindUFunction(Node, "HandleCallback");
+            return new TOnlineAsyncTaskQuillonCall<Row>(Subsystem, Timeout, Node, Callback,
+                                                        typename TQuillonRowType<Row>::FArgs(std::forward<A>(Args)...));
+        });
+    }
+};
+
+// The OnCallback and HandleCallback of a node over a row, for the node class's reflection block.
+template <typename TNode>
+void BindQuillonNode(Reflection::TClassBinder<TNode>& B)
+{
+    using FNodeBase = typename TNode::FRowNode;
+    B.Property("OnCallback", static_cast<typename FNodeBase::FAsyncCallback TNode::*>(&FNodeBase::OnCallback),
+               CPF_BlueprintAssignable);
+    B.Function("HandleCallback", &FNodeBase::HandleCallback, {"Data", "bWasSuccessful"});
+}

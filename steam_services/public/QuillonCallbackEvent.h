@@ -1,0 +1,69 @@
+#pragma once
+// Steam callbacks that feed a subsystem's Blueprint-assignable events. Each is a member of its
+// subsystem, one line per event:
+//
+//   FOnPersonaStateChange PersonaStateChange;   // the event scripts bind
+//   TQuillonEvent<PersonaStateChange_t> PersonaStateChangeCallback{this, PersonaStateChange, &ToPersonaStateChange};
+//
+// The subsystem registers its callbacks when it initialises and unregisters them when it
+// deinitialises. Steam runs the handler on the thread that pumps its callbacks; the handler only
+// copies the record and posts the rest to the game thread, where the record is converted into the
+// event's struct and the event broadcast, unless the subsystem has been deinitialised or
+// destroyed in between.
+#include "QuillonSubsystem.h"
+#include "SteamApiCallback.h"
+#include "framework/GameThreadTasks.h"
+#include "object/WeakObjectPtr.h"
+#include <functional>
+
+class FQuillonCallback
+{
+public:
+    explicit FQuillonCallback(UQuillonSubsystem* Owner) { Owner->AddCallback(this); }
+    virtual ~FQuillonCallback() = default;
+    FQuillonCallback(const FQuillonCallback&) = delete;
+    FQuillonCallback& operator=(const FQuillonCallback&) = delete;
+
+    // Game thread. Registering again leaves one registration.
+    virtual void Register() = 0;
+    virtual void Unregister() = 0;
+    virtual bool IsRegistered() const = 0;
+};
+
+template <typename TRecord>
+class TQuillonEvent final : public FQuillonCallback
+{
+public:
+    // Event is the owner's multicast delegate; Convert(const TRecord&) gives its struct.
+    template <typename TDelegate, typename FConvert>
+    TQuillonEvent(UQuillonSubsystem* InOwner, TDelegate& Event, FConvert Convert)
+        : FQuillonCallback(InOwner), Owner(InOwner),
+          Broadcast([&Event, Convert](const TRecord& Record) { Event.Broadcast(Convert(Record)); })
+    {}
+
+    void Register() override
+    {
+        // No handler runs between these steps, so the handler never sees OwnerRef change.
+        Holder.Unregister();
+        OwnerRef = Owner;
+        Holder.Register(this, &TQuillonEvent::Handle);
+    }
+    void Unregister() override { Holder.Unregister(); }
+    bool IsRegistered() const override { return Holder.IsRegistered(); }
+
+private:
+    void Handle(TRecord* Record)
+    {
+        AsyncTask(ENamedThreads::GameThread, [this, Weak = OwnerRef, Copy = *Record] {
+            // This event lives inside its owner: the owner is checked before anything is touched.
+            if (Weak.IsValid() && IsRegistered())
+                Broadcast(Copy);
+        });
+    }
+
+    UQuillonSubsystem* Owner;
+    // Made on the game thread when registering, read by the handler on Steam's thread.
+    TWeakObjectPtr<UQuillonSubsystem> OwnerRef;
+    std::function<void(const TRecord&)> Broadcast;
+    TSteamCallback<TQuillonEvent, TRecord> Holder;
+};

@@ -1,0 +1,89 @@
+#pragma once
+// The base of the Steam interface subsystems, one per game instance and interface. The base class
+// itself is concrete and always created: latent nodes queue their tasks through that instance.
+// Each interface subsystem holds its Steam callbacks as members (QuillonCallbackEvent.h); the
+// base registers them at the end of its Initialize and unregisters them first in Deinitialize.
+#include "framework/Subsystem.h"
+#include "object/Reflection.h"
+#include <vector>
+
+class FOnlineAsyncTaskManagerQuillon;
+class FOnlineAsyncTaskQuillon;
+class FQuillonCallback;
+class FRunnableThread;
+
+enum class ESteamSubsystem : uint8
+{
+    Quillon = 0,
+    AppList = 1,
+    Apps = 2,
+    Friends = 3,
+    GameServer = 4,
+    GameServerStats = 5,
+    Inventory = 6,
+    Input = 7,
+    Matchmaking = 8,
+    MatchmakingServers = 9,
+    Music = 10,
+    Networking = 11,
+    NetworkingUtils = 12,
+    ParentalSettings = 13,
+    RemoteStorage = 14,
+    RemotePlay = 15,
+    Screenshots = 16,
+    UGC = 17,
+    User = 18,
+    UserStats = 19,
+    Utils = 20,
+    Video = 21,
+    SteamParties = 22,
+    GameSearch = 23,
+};
+VENUM(ESteamSubsystem)
+
+class UQuillonSubsystem : public UGameInstanceSubsystem
+{
+    VCLASS(UQuillonSubsystem, UGameInstanceSubsystem)
+public:
+    UQuillonSubsystem() = default;
+
+    bool ShouldCreateSubsystem(UObject* Outer) const override { return true; }
+    // Takes the module's task manager and thread, installs Steam's warning hook when Steam's
+    // utilities are there, then registers this subsystem's Steam callbacks. Running it again
+    // leaves each callback registered once.
+    void Initialize(FSubsystemCollectionBase& Collection) override;
+    // Unregisters the Steam callbacks, then lets go of the module's manager and thread.
+    void Deinitialize() override;
+
+    // Game thread. The module's task manager owns Task from here on; without a manager (the
+    // module was not loaded) the task is deleted unrun.
+    void QueueAsyncTask(FOnlineAsyncTaskQuillon* Task);
+
+    // World context -> world -> owning game instance -> its base Quillon subsystem; null at any
+    // broken link.
+    static UQuillonSubsystem* GetQuillonSubsystem(const UObject* WorldContextObject);
+
+    ESteamSubsystem GetSubsystemType() const { return SubsystemType; }
+    FOnlineAsyncTaskManagerQuillon* GetTaskManager() const { return TaskManager; }
+    FRunnableThread* GetTaskThread() const { return TaskThread; }
+    bool IsModuleFound() const { return bModuleFound; }
+
+    // The requests in flight of the matchmaking-servers interface; no other interface uses them.
+    FOnlineAsyncTaskQuillon* CurrentServerListTask = nullptr;
+    FOnlineAsyncTaskQuillon* CurrentPingTask = nullptr;
+    FOnlineAsyncTaskQuillon* CurrentRulesTask = nullptr;
+
+protected:
+    explicit UQuillonSubsystem(ESteamSubsystem InType) : SubsystemType(InType) {}
+
+private:
+    friend class FQuillonCallback;
+    // A callback member of this subsystem, from its constructor.
+    void AddCallback(FQuillonCallback* Callback) { Callbacks.push_back(Callback); }
+
+    FOnlineAsyncTaskManagerQuillon* TaskManager = nullptr;  // the module's
+    FRunnableThread* TaskThread = nullptr;                  // the module's
+    ESteamSubsystem SubsystemType = ESteamSubsystem::Quillon;
+    bool bModuleFound = false;
+    std::vector<FQuillonCallback*> Callbacks;  // members of this object
+};

@@ -1,0 +1,193 @@
+// The Friends latent nodes: what each delivers from the simulated Steam, and the node that waits
+// for a user's information.
+#include "FriendsAsyncActions.h"
+#include "QuillonTestFixture.h"
+#include "framework/GameInstance.h"
+#include "framework/World.h"
+
+namespace
+{
+using namespace QuillonTestIDs;
+
+class FriendsAsyncActionTest : public FQuillonTest
+{
+protected:
+    // Runs a node made by Launch(World) to its OnCallback; returns (Data, bWasSuccessful).
+    template <typename TNode, typename FLaunch>
+    auto Run(FLaunch&& Launch)
+    {
+        using FData = typename TNode::FData;
+        TScriptRecorder<const FData&, bool> Heard;
+        TNode* Node = Launch(World);
+        EXPECT_NE(Node, nullptr);
+        if (Node)
+            Heard.Listen(Node->OnCallback);
+        EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
+        if (Heard.Heard.empty())
+            return std::pair<FData, bool>();
+        return std::pair<FData, bool>(std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args));
+    }
+};
+
+FSteamID ChatOf(const FSteamID& Clan)
+{
+    return FSteamID(CSteamID(Clan.GetAccountID(), CSteamID::ChatFlagClan, k_EAccountTypeChat, k_EUniversePublic));
+}
+
+TEST_F(FriendsAsyncActionTest, SetPersonaNameRenamesTheUser)
+{
+    const auto [Data, bOk] = Run<UQuillonFriendsAsyncActionSetPersonaName>(
+        [](UObject* W) { return UQuillonFriendsAsyncActionSetPersonaName::SetPersonaNameAsync(W, "Nimbus", 30.0f); });
+    EXPECT_EQ(Data, (FSetPersonaNameResponse{ESteamResult::OK, true, true}));
+    EXPECT_TRUE(bOk);
+    EXPECT_EQ(Sim.GetState().User.Name, "Nimbus");
+}
+
+TEST_F(FriendsAsyncActionTest, DownloadClanActivityCountsSucceedsForKnownClans)
+{
+    const auto [Known, bKnownOk] = Run<UQuillonFriendsAsyncActionDownloadClanActivityCounts>([](UObject* W) {
+        return UQuillonFriendsAsyncActionDownloadClanActivityCounts::DownloadClanActivityCountsAsync(
+            W, {Guild, Painters}, 30.0f);
+    });
+    EXPECT_EQ(Known, FDownloadClanActivityCountsResult{true});
+    EXPECT_TRUE(bKnownOk);
+    EXPECT_EQ(Sim.GetCalls("DownloadClanActivityCounts").at(0).Arguments,
+              "[" + Logged(Guild) + " " + Logged(Painters) + "], 2");
+
+    const auto [Unknown, bUnknownOk] = Run<UQuillonFriendsAsyncActionDownloadClanActivityCounts>([](UObject* W) {
+        return UQuillonFriendsAsyncActionDownloadClanActivityCounts::DownloadClanActivityCountsAsync(W, {Clan(7)},
+                                                                                                     30.0f);
+    });
+    EXPECT_EQ(Unknown, FDownloadClanActivityCountsResult{false});
+    EXPECT_FALSE(bUnknownOk);
+}
+
+TEST_F(FriendsAsyncActionTest, RequestClanOfficerListCountsTheOfficers)
+{
+    const auto [Data, bOk] = Run<UQuillonFriendsAsyncActionRequestClanOfficerList>([](UObject* W) {
+        return UQuillonFriendsAsyncActionRequestClanOfficerList::RequestClanOfficerListAsync(W, Guild, 30.0f);
+    });
+    EXPECT_EQ(Data, (FClanOfficerListResponse{Guild, 2, true}));
+    EXPECT_TRUE(bOk);
+}
+
+TEST_F(FriendsAsyncActionTest, JoinClanChatRoomSucceedsOnThePollingFlagsAlone)
+{
+    const auto [Joined, bJoinedOk] = Run<UQuillonFriendsAsyncActionJoinClanChatRoom>(
+        [](UObject* W) { return UQuillonFriendsAsyncActionJoinClanChatRoom::JoinClanChatRoomAsync(W, Guild, 30.0f); });
+    EXPECT_EQ(Joined, (FJoinClanChatRoomCompletionResult{ChatOf(Guild), ESteamChatRoomEnterResponse::Success}));
+    EXPECT_TRUE(bJoinedOk);
+
+    const auto [Missing, bMissingOk] = Run<UQuillonFriendsAsyncActionJoinClanChatRoom>([](UObject* W) {
+        return UQuillonFriendsAsyncActionJoinClanChatRoom::JoinClanChatRoomAsync(W, Clan(7), 30.0f);
+    });
+    EXPECT_EQ(Missing.ChatRoomEnterResponse, ESteamChatRoomEnterResponse::DoesntExist);
+    EXPECT_TRUE(bMissingOk);
+}
+
+TEST_F(FriendsAsyncActionTest, EnumerateFollowingListListsTheReturnedIDs)
+{
+    Sim.EditState([](FSteamSimState& State) {
+        State.Friends.Following = {Ash.ToCSteamID(), Birch.ToCSteamID(), Cedar.ToCSteamID()};
+    });
+    const auto [Data, bOk] = Run<UQuillonFriendsAsyncActionEnumerateFollowingList>([](UObject* W) {
+        return UQuillonFriendsAsyncActionEnumerateFollowingList::EnumerateFollowingListAsync(W, 0, 30.0f);
+    });
+    EXPECT_EQ(Data, (FFriendsEnumerateFollowingList{ESteamResult::OK, {Ash, Birch, Cedar}, 3, 3}));
+    EXPECT_TRUE(bOk);
+}
+
+TEST_F(FriendsAsyncActionTest, FollowerNodesReportSteamsAnswer)
+{
+    const auto [Following, bFollowingOk] = Run<UQuillonFriendsAsyncActionIsFollowing>(
+        [](UObject* W) { return UQuillonFriendsAsyncActionIsFollowing::IsFollowingAsync(W, Birch, 30.0f); });
+    EXPECT_EQ(Following, (FFriendsIsFollowing{ESteamResult::OK, Birch, false}));
+    EXPECT_TRUE(bFollowingOk);
+
+    const auto [Count, bCountOk] = Run<UQuillonFriendsAsyncActionGetFollowerCount>(
+        [](UObject* W) { return UQuillonFriendsAsyncActionGetFollowerCount::GetFollowerCountAsync(W, Ash, 30.0f); });
+    EXPECT_EQ(Count, (FFriendsGetFollowerCount{ESteamResult::OK, Ash, 10}));
+    EXPECT_TRUE(bCountOk);
+}
+
+template <const auto& Row>
+FString TaskNameOf()
+{
+    return TOnlineAsyncTaskQuillonCall<Row>(nullptr, 1.0f, nullptr, {}, {}).GetTaskName();
+}
+
+TEST(FriendsTaskNames, AreTheReportedNames)
+{
+    using namespace FriendsCalls;
+    EXPECT_EQ(TaskNameOf<SetPersonaName>(), "FOnlineAsyncTaskQuillonFriendsSetPersonaName");
+    EXPECT_EQ(TaskNameOf<DownloadClanActivityCounts>(), "FOnlineAsyncTaskQuillonFriendsDownloadClanActivityCounts");
+    EXPECT_EQ(TaskNameOf<RequestClanOfficerList>(), "FOnlineAsyncTaskQuillonRequestClanOfficerList");
+    EXPECT_EQ(TaskNameOf<JoinClanChatRoom>(), "FOnlineAsyncTaskQuillonFriendsJoinClanChatRoom");
+    EXPECT_EQ(TaskNameOf<EnumerateFollowingList>(), "FOnlineAsyncTaskQuillonFriendsEnumerateFollowingList");
+    EXPECT_EQ(TaskNameOf<IsFollowing>(), "FOnlineAsyncTaskQuillonFriendsIsFollowing");
+    EXPECT_EQ(TaskNameOf<GetFollowerCount>(), "FOnlineAsyncTaskQuillonFriendsGetFollowerCount");
+}
+
+TEST_F(FriendsAsyncActionTest, UserInformationAlreadyThereReportsAtOnce)
+{
+    TScriptRecorder<> Heard;
+    auto* Node = UQuillonFriendsAsyncActionRequestUserInformation::RequestUserInformationAsync(World, Ash, false, 5.0f);
+    ASSERT_NE(Node, nullptr);
+    Heard.Listen(Node->OnCallback);
+    EXPECT_TRUE(Heard.Heard.empty());
+    TickFrames(1);
+    EXPECT_EQ(Heard.Heard.size(), 1u);
+    EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Node));
+}
+
+TEST_F(FriendsAsyncActionTest, UserInformationWaitsForThatUsersPersonaChange)
+{
+    // Steam is fetching; its announcements are posted by hand.
+    Sim.Script("RequestUserInformation", {true});
+    TScriptRecorder<> Heard;
+    auto* Node =
+        UQuillonFriendsAsyncActionRequestUserInformation::RequestUserInformationAsync(World, Stranger, true, 5.0f);
+    ASSERT_NE(Node, nullptr);
+    Heard.Listen(Node->OnCallback);
+    EXPECT_EQ(Sim.GetCalls("RequestUserInformation").at(0).Arguments, Logged(Stranger) + ", true");
+
+    Sim.PostCallback(PersonaStateChange_t{Ash.ToCSteamID(), 1});
+    PumpSteamCallbacks();
+    TickFrames(1);
+    EXPECT_TRUE(Heard.Heard.empty()) << "another user's change is ignored";
+    EXPECT_TRUE(GameInstance->IsReferencedObjectRegistered(Node));
+
+    for (int32 Change = 0; Change < 2; ++Change)
+    {
+        Sim.PostCallback(PersonaStateChange_t{Stranger.ToCSteamID(), 1});
+        PumpSteamCallbacks();
+        TickFrames(1);
+    }
+    EXPECT_EQ(Heard.Heard.size(), 1u) << "the node reports once";
+    EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Node));
+}
+
+TEST_F(FriendsAsyncActionTest, UserInformationNodeNeedsAGameInstance)
+{
+    EXPECT_EQ(
+        UQuillonFriendsAsyncActionRequestUserInformation::RequestUserInformationAsync(nullptr, Stranger, true, 5.0f),
+        nullptr);
+    EXPECT_TRUE(Sim.GetCalls("RequestUserInformation").empty());
+}
+// Steam's callbacks pumped on the engine's online thread, as in the game.
+class FriendsAsyncActionOnlineThreadTest : public FQuillonTest
+{
+protected:
+    FString GetConfigText() const override { return "[OnlineSubsystemSteam]\nbEnabled=true\n"; }
+};
+
+TEST_F(FriendsAsyncActionOnlineThreadTest, UserInformationArrivesThroughTheOnlineThread)
+{
+    TScriptRecorder<> Heard;
+    Heard.Listen(
+        UQuillonFriendsAsyncActionRequestUserInformation::RequestUserInformationAsync(World, Stranger, false, 5.0f)
+            ->OnCallback);
+    ASSERT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
+    EXPECT_EQ(Heard.Heard[0].Thread, "GameThread");
+}
+}  // namespace
