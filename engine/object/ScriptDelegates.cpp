@@ -6,10 +6,23 @@ UFunction* FScriptDelegate::ResolveFunction() const
     return (Obj && !FunctionName.IsNone()) ? Obj->FindFunction(FunctionName) : nullptr;
 }
 
-bool FScriptDelegate::ProcessDelegate(void* Parms) const
+bool IsSignatureCompatible(const UFunction* Function, const UFunction* Signature)
+{
+    const auto& Have = Function->GetParams();
+    const auto& Want = Signature->GetParams();
+    if (Have.size() != Want.size())
+        return false;
+    for (size_t I = 0; I < Have.size(); ++I)
+        if (Have[I]->GetKind() != Want[I]->GetKind() || Have[I]->GetSize() != Want[I]->GetSize() ||
+            Have[I]->GetOffset() != Want[I]->GetOffset())
+            return false;
+    return true;
+}
+
+bool FScriptDelegate::ProcessDelegate(void* Parms, const UFunction* Signature) const
 {
     UFunction* Function = ResolveFunction();
-    if (!Function)
+    if (!Function || (Signature && !IsSignatureCompatible(Function, Signature)))
         return false;
     Object.Get()->ProcessEvent(Function, Parms);
     return true;
@@ -51,11 +64,11 @@ bool FMulticastScriptDelegate::IsBound() const
     return false;
 }
 
-void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parms) const
+void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parms, const UFunction* Signature) const
 {
     const std::vector<FScriptDelegate> Snapshot = InvocationList;
     for (auto It = Snapshot.rbegin(); It != Snapshot.rend(); ++It)
-        It->ProcessDelegate(Parms);
+        It->ProcessDelegate(Parms, Signature);
 }
 
 FName FunctionNameFromText(const char* Text)

@@ -24,8 +24,10 @@ public:
     bool IsBoundToObject(const UObject* Obj) const { return Obj && Object.Get() == Obj; }
     UObject* GetUObject() const { return Object.Get(); }
     FName GetFunctionName() const { return FunctionName; }
-    // Runs the function with Parms if bound; nothing otherwise. Returns whether it ran.
-    bool ProcessDelegate(void* Parms) const;
+    // Runs the function with Parms if bound; nothing otherwise. Returns whether it ran. With a
+    // signature, a function whose parameters do not match it is not run: it would read a block
+    // laid out for other parameters.
+    bool ProcessDelegate(void* Parms, const UFunction* Signature = nullptr) const;
     bool operator==(const FScriptDelegate& O) const { return Object == O.Object && FunctionName == O.FunctionName; }
 
 protected:
@@ -64,7 +66,7 @@ public:
     bool IsBound() const;
     int32 Num() const { return static_cast<int32>(InvocationList.size()); }
     // Newest binding first, over a copy of the list, so bindings may change during the walk.
-    void ProcessMulticastDelegate(void* Parms) const;
+    void ProcessMulticastDelegate(void* Parms, const UFunction* Signature = nullptr) const;
     bool operator==(const FMulticastScriptDelegate& O) const { return InvocationList == O.InvocationList; }
 
 private:
@@ -87,7 +89,7 @@ public:
             return false;
         FFunctionParams Parms(Derived::StaticSignature());
         Parms.SetArgs(A...);
-        return ProcessDelegate(Parms.GetData());
+        return ProcessDelegate(Parms.GetData(), Derived::StaticSignature());
     }
     void Execute(Args... A) const { ExecuteIfBound(A...); }
 };
@@ -102,9 +104,12 @@ public:
             return;
         FFunctionParams Parms(Derived::StaticSignature());
         Parms.SetArgs(A...);
-        ProcessMulticastDelegate(Parms.GetData());
+        ProcessMulticastDelegate(Parms.GetData(), Derived::StaticSignature());
     }
 };
+
+// Whether Function takes exactly the parameters of Signature (kind, size and order).
+bool IsSignatureCompatible(const UFunction* Function, const UFunction* Signature);
 
 // The name a member-function pointer's text names: "&UFoo::HandleCallback" -> "HandleCallback".
 FName FunctionNameFromText(const char* Text);

@@ -240,7 +240,8 @@ TEST_F(ObjectTest, DynamicMulticastRunsBoundFunctionsAndSkipsDestroyedObjects)
     Source->OnFired.AddDynamic(Listener, &UTestThing::HandleFired);  // added once
     Source->OnFired.AddDynamic(Gone, &UTestThing::HandleFired);
     Source->OnFired.AddUFunction(Listener, "NoSuchFunction");
-    EXPECT_EQ(Source->OnFired.Num(), 3);
+    Source->OnFired.AddUFunction(Listener, "Add");  // (int32, int32) -> int32: not the delegate's shape
+    EXPECT_EQ(Source->OnFired.Num(), 4);
     FGarbageCollector::DestroyObject(Gone);
     Source->OnFired.Broadcast(5, "five");
     EXPECT_EQ(Listener->LastCount, 5);
