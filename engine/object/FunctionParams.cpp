@@ -28,7 +28,7 @@ void* SlotIfSized(FProperty* P, void* Parms, size_t Size)
 FFunctionParams::FFunctionParams(const UFunction* InFunction) : Function(InFunction)
 {
     const size_t Size = std::max<size_t>(Function ? Function->GetParmsSize() : 0, 1);
-    Data = ::operator new(Size, std::align_val_t(BlockAlignment));
+    Data = Size <= InlineSize ? InlineBlock : ::operator new(Size, std::align_val_t(BlockAlignment));
     std::memset(Data, 0, Size);
     if (Function)
         for (FProperty* P : Function->GetParams())
@@ -40,7 +40,8 @@ FFunctionParams::~FFunctionParams()
     if (Function)
         for (FProperty* P : Function->GetParams())
             P->DestroyValue(P->ContainerPtrToValuePtr(Data));
-    ::operator delete(Data, std::align_val_t(BlockAlignment));
+    if (Data != InlineBlock)
+        ::operator delete(Data, std::align_val_t(BlockAlignment));
 }
 
 void* FFunctionParams::Locate(int32 Index, size_t Size) const

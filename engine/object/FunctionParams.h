@@ -1,6 +1,6 @@
 #pragma once
-// A function's parameter block on the heap: zero-filled, each parameter constructed in place,
-// destroyed at scope end.
+// A function's parameter block: zero-filled, each parameter constructed in place, destroyed at
+// scope end. Small blocks live inside the object, so calling a small function allocates nothing.
 #include "object/Class.h"
 #include <cstring>
 #include <utility>
@@ -45,8 +45,11 @@ private:
     void* Locate(int32 Index, size_t Size) const;
     void* Locate(FName Name, size_t Size) const;
 
+    static constexpr size_t InlineSize = 64;
+
     const UFunction* Function;
     void* Data;
+    alignas(16) unsigned char InlineBlock[InlineSize];
 };
 
 // Reads the parameters of a script function call by name or position.

@@ -22,6 +22,7 @@ enum EPropertyFlags : uint64
     CPF_None = 0,
     CPF_Edit = 1ull << 0,
     CPF_BlueprintVisible = 1ull << 2,
+    CPF_EditFixedSize = 1ull << 3,  // an array whose length the editor does not change
     CPF_BlueprintReadOnly = 1ull << 4,
     CPF_Parm = 1ull << 7,
     CPF_OutParm = 1ull << 8,

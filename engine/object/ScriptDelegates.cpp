@@ -1,4 +1,6 @@
 #include "object/ScriptDelegates.h"
+#include <algorithm>
+#include <array>
 
 UFunction* FScriptDelegate::ResolveFunction() const
 {
@@ -66,6 +68,17 @@ bool FMulticastScriptDelegate::IsBound() const
 
 void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parms, const UFunction* Signature) const
 {
+    // Short lists are copied to the stack: broadcasting every frame allocates nothing.
+    constexpr size_t InlineCount = 4;
+    if (InvocationList.size() <= InlineCount)
+    {
+        std::array<FScriptDelegate, InlineCount> Snapshot;
+        const size_t Count = InvocationList.size();
+        std::copy(InvocationList.begin(), InvocationList.end(), Snapshot.begin());
+        for (size_t Index = Count; Index-- > 0;)
+            Snapshot[Index].ProcessDelegate(Parms, Signature);
+        return;
+    }
     const std::vector<FScriptDelegate> Snapshot = InvocationList;
     for (auto It = Snapshot.rbegin(); It != Snapshot.rend(); ++It)
         It->ProcessDelegate(Parms, Signature);

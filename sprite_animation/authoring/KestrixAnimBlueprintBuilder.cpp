@@ -1,4 +1,6 @@
 #include "KestrixAnimBlueprintBuilder.h"
+#include "KestrixAnimNode_StateMachine.h"
+#include "KestrixAnimNodes.h"
 #include <algorithm>
 
 namespace
@@ -51,6 +53,37 @@ void FKestrixAnimBlueprintBuilder::AddNodeDefaults(FName Member, FNodeDefaults A
 FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::Rule(FName Name, std::function<bool(UObject* Self)> Body)
 {
     Class.Function<bool>(Name, [Body = std::move(Body)](UObject* Self, FScriptParams& Params) { Params.SetReturn(Body(Self)); });
+    return *this;
+}
+
+FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::Sink(FName Member, FName Linked, FName SinkName)
+{
+    return Node<FKestrixAnimNode_Sink>(Member, [Linked, SinkName](FKestrixAnimNode_Sink& Sink, const FKestrixNodeIndexer& Index) {
+        Sink.Name = SinkName;
+        Sink.Result.LinkID = Index.Front(Linked);
+    });
+}
+
+FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::PlaySequence(FName Member, UKestrixAnimSequence* Sequence, bool bLoopAnimation)
+{
+    return Node<FKestrixAnimNode_PlaySequence>(Member, [Sequence, bLoopAnimation](FKestrixAnimNode_PlaySequence& Player, const FKestrixNodeIndexer&) {
+        Player.AnimSequence = Sequence;
+        Player.bLoopAnimation = bLoopAnimation;
+    });
+}
+
+FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::StateMachine(FName Member, FKestrixStateMachineBuilder Machine)
+{
+    const int32 MachineIndex = static_cast<int32>(StateMachines.size());
+    StateMachines.push_back([Machine = std::move(Machine)](const FKestrixNodeIndexer& Index) { return Machine.Build(Index); });
+    return Node<FKestrixAnimNode_StateMachine>(Member, [MachineIndex](FKestrixAnimNode_StateMachine& Node, const FKestrixNodeIndexer&) {
+        Node.StateMachineIndex = MachineIndex;
+    });
+}
+
+FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::StateEvent(FName Name, std::function<void(UObject* Self)> Body)
+{
+    Class.Function<void>(Name, [Body = std::move(Body)](UObject* Self, FScriptParams&) { Body(Self); });
     return *this;
 }
 

@@ -19,10 +19,52 @@
 //       })
 //       .Build();
 //   int32 WalkPlayer = FKestrixNodeIndexer(Walker).Back("Walk");   // for GetInstanceAssetPlayerTime
+//
+// State machines are described by name (KestrixStateMachineBuilder.h), with shortcuts for the
+// common nodes:
+//
+//   FKestrixAnimBlueprintBuilder("ABP_Hero")
+//       .Sink("Root", "Locomotion", "AnimGraph")
+//       .StateMachine("Locomotion", FKestrixStateMachineBuilder("Locomotion")
+//                                       .State("Idle", "IdlePlayer").OnEnter("EnterIdle")
+//                                       .State("Walk", "WalkPlayer")
+//                                       .Transition("Idle", "Walk", "IsWalking"))
+//       .PlaySequence("IdlePlayer", IdleSequence)
+//       .PlaySequence("WalkPlayer", WalkSequence)
+//       .Rule("IsWalking", [](UObject* Self) { return GetValue<bool>(Self, "bWalking"); })
+//       .StateEvent("EnterIdle", [](UObject* Self) { ... })
 #include "KestrixAnimBPGeneratedClass.h"
 #include "KestrixAnimInstance.h"
+#include "KestrixStateMachineBuilder.h"
 #include "object/ClassBuilder.h"
 #include <functional>
+
+// A member of script objects, found by name once per class, as compiled script reaches its
+// variables at their offsets.
+class FKestrixMemberLookup
+{
+public:
+    explicit FKestrixMemberLookup(FName InName) : Name(InName) {}
+
+    // Null when Self has no member of that name and size.
+    template <typename T>
+    T* Find(UObject* Self)
+    {
+        if (!Self)
+            return nullptr;
+        if (Self->GetClass() != Class)
+        {
+            Class = Self->GetClass();
+            Property = Class->FindPropertyByName(Name);
+        }
+        return (Property && size_t(Property->GetSize()) == sizeof(T)) ? Property->ContainerPtrToValuePtr<T>(Self) : nullptr;
+    }
+
+private:
+    FName Name;
+    const UClass* Class = nullptr;
+    FProperty* Property = nullptr;
+};
 
 // Turns a node member's name into its index in a generated class's node list.
 class FKestrixNodeIndexer
@@ -62,6 +104,13 @@ public:
         return *this;
     }
 
+    // A sink passing the node member Linked through; named "AnimGraph" it is the graph's root.
+    FKestrixAnimBlueprintBuilder& Sink(FName Member, FName Linked, FName SinkName = FName());
+    // A play-sequence node playing Sequence from its start at rate 1.
+    FKestrixAnimBlueprintBuilder& PlaySequence(FName Member, UKestrixAnimSequence* Sequence, bool bLoopAnimation = true);
+    // A state-machine node member running Machine, and the machine's description.
+    FKestrixAnimBlueprintBuilder& StateMachine(FName Member, FKestrixStateMachineBuilder Machine);
+
     // A blueprint variable with its default value.
     template <typename T>
     FKestrixAnimBlueprintBuilder& Variable(FName Member, T Default = T())
@@ -80,6 +129,8 @@ public:
     }
     // A transition rule: a bool function of the instance.
     FKestrixAnimBlueprintBuilder& Rule(FName Name, std::function<bool(UObject* Self)> Body);
+    // A state's enter or exit event: a function of the instance with no parameters.
+    FKestrixAnimBlueprintBuilder& StateEvent(FName Name, std::function<void(UObject* Self)> Body);
     // The script body of an inherited event (OnInit, OnTick, OnAnimSequenceUpdated, ...).
     FKestrixAnimBlueprintBuilder& Event(FName Name, FScriptBody Body);
 
@@ -89,8 +140,8 @@ public:
     FKestrixAnimBlueprintBuilder& ExposedInputs(FName NodeMember, std::function<void(UObject* Self, TNode& Node)> CopyPins)
     {
         const FName FunctionName = ExposedInputsFunctionName(NodeMember);
-        Class.Function<void>(FunctionName, [NodeMember, CopyPins](UObject* Self, FScriptParams&) {
-            if (TNode* Node = FindValuePtr<TNode>(Self, NodeMember))
+        Class.Function<void>(FunctionName, [Member = FKestrixMemberLookup(NodeMember), CopyPins](UObject* Self, FScriptParams&) mutable {
+            if (TNode* Node = Member.Find<TNode>(Self))
                 CopyPins(Self, *Node);
         });
         return Handler(NodeMember, FunctionName);

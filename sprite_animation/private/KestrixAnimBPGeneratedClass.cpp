@@ -1,4 +1,5 @@
 #include "KestrixAnimBPGeneratedClass.h"
+#include "KestrixAnimNode_StateMachine.h"
 #include "KestrixAnimNodes.h"
 #include "KestrixAnimationSource.h"
 #include "object/ObjectArray.h"
@@ -73,13 +74,6 @@ VCLASS_REFLECT(UKestrixAnimBPGeneratedClass, "/Script/Kestrix")
 
 namespace
 {
-// The state-machine node is its own unit; the class knows it by its reflected name only.
-const UScriptStruct* FindStateMachineNodeStruct()
-{
-    static const FString Name("KestrixAnimNode_StateMachine");
-    return FindObject<UScriptStruct>(FindOrCreatePackage("/Script/Kestrix"), Name);
-}
-
 template <typename T>
 void EmptyAndRelease(T& Container)
 {
@@ -115,19 +109,51 @@ FKestrixAnimNode_Base* UKestrixAnimBPGeneratedClass::GetRootNode(UObject* Object
     return RootNodeProperty->ContainerPtrToValuePtr<FKestrixAnimNode_Base>(Object);
 }
 
+namespace
+{
+UFunction* FindNamedFunction(const UClass* Class, FName Name)
+{
+    return Name.IsNone() ? nullptr : Class->FindFunctionByName(Name);
+}
+}
+
+const FKestrixStateMachineFunctions* UKestrixAnimBPGeneratedClass::GetStateMachineFunctions(int32 MachineIndex) const
+{
+    if (MachineIndex < 0 || MachineIndex >= static_cast<int32>(StateMachines.size()))
+        return nullptr;
+    if (StateMachineFunctions.size() != StateMachines.size())
+        StateMachineFunctions.resize(StateMachines.size());
+    FKestrixStateMachineFunctions& Functions = StateMachineFunctions[MachineIndex];
+    const FKestrixAnimStateMachine& Machine = StateMachines[MachineIndex];
+    if (Functions.Machine == &Machine)
+        return &Functions;
+    Functions.Machine = &Machine;
+    Functions.Rules.clear();
+    for (const FKestrixAnimStateMachineTransitionRule& Rule : Machine.TransitionRules)
+        Functions.Rules.push_back(Rule.bDynamicRule ? FindNamedFunction(this, Rule.RuleFunctionName) : nullptr);
+    Functions.EnterEvents.clear();
+    Functions.ExitEvents.clear();
+    for (const FKestrixAnimStateMachineNode& State : Machine.Nodes)
+    {
+        Functions.EnterEvents.push_back(FindNamedFunction(this, State.OnStateEnterEventName));
+        Functions.ExitEvents.push_back(FindNamedFunction(this, State.OnStateExitEventName));
+    }
+    return &Functions;
+}
+
 void UKestrixAnimBPGeneratedClass::Link()
 {
     Super::Link();
     AnimNodeProperties.clear();
     StateMachineNodeProperties.clear();
     const UScriptStruct* NodeBase = FKestrixAnimNode_Base::StaticStruct();
-    const UScriptStruct* StateMachineNode = FindStateMachineNodeStruct();
+    const UScriptStruct* StateMachineNode = FKestrixAnimNode_StateMachine::StaticStruct();
     ForEachProperty([&](FProperty* Property) {
         FStructProperty* StructProperty = CastField<FStructProperty>(Property);
         if (!StructProperty || !StructProperty->Struct->IsChildOf(NodeBase))
             return;
         AnimNodeProperties.push_back(StructProperty);
-        if (StateMachineNode && StructProperty->Struct->IsChildOf(StateMachineNode))
+        if (StructProperty->Struct->IsChildOf(StateMachineNode))
             StateMachineNodeProperties.push_back(StructProperty);
     });
 }
@@ -207,6 +233,7 @@ void UKestrixAnimBPGeneratedClass::PurgeClass()
     StateMachineNodeProperties.clear();
     EmptyAndRelease(EvaluateGraphExposedInputs);
     EmptyAndRelease(StateMachines);
+    EmptyAndRelease(StateMachineFunctions);
     EmptyAndRelease(AnimNotifyFunctionMapping);
     EmptyAndRelease(RegisteredOverrideSlots);
     SupportedAnimationSource = nullptr;

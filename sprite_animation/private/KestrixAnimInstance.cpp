@@ -1,5 +1,6 @@
 #include "KestrixAnimInstance.h"
 #include "KestrixAnimBPGeneratedClass.h"
+#include "KestrixAnimNode_StateMachine.h"
 #include "KestrixAnimNodes.h"
 #include "KestrixAnimPlayer.h"
 #include "KestrixAnimSequence.h"
@@ -43,6 +44,11 @@ VCLASS_REFLECT(UKestrixAnimInstance, "/Script/Kestrix")
     B.Function("GetInstanceAssetPlayerTimeFraction", &C::GetInstanceAssetPlayerTimeFraction, Pure, {"AssetPlayerIndex"});
     B.Function("GetInstanceAssetPlayerTimeFromEnd", &C::GetInstanceAssetPlayerTimeFromEnd, Pure, {"AssetPlayerIndex"});
     B.Function("GetInstanceAssetPlayerTimeFromEndFraction", &C::GetInstanceAssetPlayerTimeFromEndFraction, Pure, {"AssetPlayerIndex"});
+    B.Function("JumpToNode", &C::JumpToNode, FUNC_Final | FUNC_BlueprintCallable, {"JumpName", "StateMachineName"});
+    B.Function("K2_PlayAnimationOverride", &C::K2_PlayAnimationOverride, FUNC_Final | FUNC_BlueprintCallable,
+               {"AnimSequence", "AnimationLength", "SlotName", "PlayRate", "StartingPosition"});
+    B.Function("StopAllAnimationOverrides", &C::StopAllAnimationOverrides, FUNC_Final | FUNC_BlueprintCallable);
+    B.Function("StopAnimationOverrideByGroup", &C::StopAnimationOverrideByGroup, FUNC_Final | FUNC_BlueprintCallable, {"GroupToStop"});
 }
 
 void UKestrixAnimInstance::InitInstance(const TScriptInterface<IKestrixAnimInstanceManager>& InManager)
@@ -111,11 +117,15 @@ void UKestrixAnimInstance::UpdateAnimation(float DeltaTime)
 {
     if (!RootNode)
         return;
+    UpdateOverrides(DeltaTime);
     const FKestrixAnimationUpdateContext Context{this, DeltaTime, 1.f};
     RootNode->RefreshInputs(this);
     RootNode->Update(Context);
+    ClearOverrideOutputs();
 
-    FKestrixEvaluationOutput Output;
+    FKestrixEvaluationOutput& Output = EvaluationOutput;
+    Output.Entries.clear();
+    Output.DirectionalAngle = 0.f;
     RootNode->Evaluate(Output);
     if (!AnimPlayer)
         return;
@@ -144,6 +154,11 @@ const FKestrixAnimNode_PlaySequence* UKestrixAnimInstance::FindAssetPlayer(int32
     auto* Self = const_cast<UKestrixAnimInstance*>(this);
     const auto* Node = Class ? Class->GetNodeFromBack<FKestrixAnimNode_PlaySequence>(Self, AssetPlayerIndex) : nullptr;
     return (Node && Node->AnimSequence) ? Node : nullptr;
+}
+
+void UKestrixAnimInstance::JumpToNode(FName JumpName, FName StateMachineName)
+{
+    FKestrixAnimNode_StateMachine::JumpToNode(this, JumpName, StateMachineName);
 }
 
 float UKestrixAnimInstance::GetInstanceAssetPlayerLength(int32 AssetPlayerIndex)

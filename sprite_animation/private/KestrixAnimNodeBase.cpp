@@ -45,30 +45,61 @@ void FKestrixAnimDataLink::Resolve(UKestrixAnimInstance* Instance)
 void FKestrixAnimDataLink::Initialize(const FKestrixAnimationInitializeContext& Context)
 {
     Resolve(Context.AnimInstance);
-    if (!LinkedNode)
-        return;
-    LinkedNode->RefreshInputs(Context.AnimInstance);
-    LinkedNode->Initialize(Context);
+    if (LinkedNode)
+        LinkedNode->InitializeFromParent(Context);
 }
 
 void FKestrixAnimDataLink::Update(const FKestrixAnimationUpdateContext& Context)
 {
-    if (!LinkedNode)
-        return;
-    LinkedNode->RefreshInputs(Context.AnimInstance);
-    LinkedNode->Update(Context);
+    if (LinkedNode)
+        LinkedNode->UpdateFromParent(Context);
 }
 
 void FKestrixAnimDataLink::Evaluate(FKestrixEvaluationOutput& Output)
 {
     if (LinkedNode)
-        LinkedNode->Evaluate(Output);
+        LinkedNode->EvaluateFromParent(Output);
 }
 
 void FKestrixAnimNode_Base::RefreshInputs(UObject* Instance) const
 {
     if (ExposedValueHandler)
         ExposedValueHandler->Execute(Instance);
+}
+
+namespace
+{
+// Marks the node running for the operation; nothing runs when it already is.
+template <typename TOperation>
+void RunOnce(bool& bRunning, TOperation&& Operation)
+{
+    if (bRunning)
+        return;
+    bRunning = true;
+    Operation();
+    bRunning = false;
+}
+}
+
+void FKestrixAnimNode_Base::InitializeFromParent(const FKestrixAnimationInitializeContext& Context)
+{
+    RunOnce(bRunning, [&] {
+        RefreshInputs(Context.AnimInstance);
+        Initialize(Context);
+    });
+}
+
+void FKestrixAnimNode_Base::UpdateFromParent(const FKestrixAnimationUpdateContext& Context)
+{
+    RunOnce(bRunning, [&] {
+        RefreshInputs(Context.AnimInstance);
+        Update(Context);
+    });
+}
+
+void FKestrixAnimNode_Base::EvaluateFromParent(FKestrixEvaluationOutput& Output)
+{
+    RunOnce(bRunning, [&] { Evaluate(Output); });
 }
 
 void FKestrixAnimNode_Base::SetSingleEntry(FKestrixEvaluationOutput& Output, UKestrixAnimSequence* Sequence, float Time)

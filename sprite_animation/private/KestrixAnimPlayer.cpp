@@ -121,7 +121,8 @@ void UKestrixAnimPlayer::ApplyEvaluation(const FKestrixEvaluationOutput& Output)
     UKestrixAnimSequence* From = CurrentEntry.Sequence.Get();
     CurrentEntry = Output.Entries[0];
     UKestrixAnimSequence* To = CurrentEntry.Sequence.Get();
-    if (bFireSequenceChangedEvents && OnPlaybackSequenceChanged.IsBound() && From != To)
+    // The binding check resolves every bound function, so it comes last.
+    if (bFireSequenceChangedEvents && From != To && OnPlaybackSequenceChanged.IsBound())
         OnPlaybackSequenceChanged.Broadcast(From, To, GetPlaybackProgress());
 }
 

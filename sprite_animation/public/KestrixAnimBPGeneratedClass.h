@@ -84,6 +84,17 @@ struct FKestrixAnimBPDebugData
     VSTRUCT(FKestrixAnimBPDebugData)
 };
 
+// The instance functions a state machine names, found by name on the class that holds the
+// machine: per rule (none for constants and missing functions), and per state its enter and
+// exit events (none when unnamed or missing).
+struct FKestrixStateMachineFunctions
+{
+    const FKestrixAnimStateMachine* Machine = nullptr;  // the description they were found for
+    std::vector<UFunction*> Rules;
+    std::vector<UFunction*> EnterEvents;
+    std::vector<UFunction*> ExitEvents;
+};
+
 class UKestrixAnimBPGeneratedClass : public UClass
 {
     VCLASS(UKestrixAnimBPGeneratedClass, UClass)
@@ -114,6 +125,9 @@ public:
         return static_cast<TNode*>(GetNodeFromBack(Object, Index, TNode::StaticStruct()));
     }
     FKestrixAnimNode_Base* GetRootNode(UObject* Object) const;
+    // The functions of StateMachines[MachineIndex], found once: a class's functions do not change
+    // until it is purged. None for an index outside StateMachines.
+    const FKestrixStateMachineFunctions* GetStateMachineFunctions(int32 MachineIndex) const;
 
     void Link() override;
     void InitializeObject(UObject* Object) override;
@@ -131,6 +145,7 @@ private:
     std::vector<FStructProperty*> AnimNodeProperties;
     std::vector<FStructProperty*> StateMachineNodeProperties;
     FStructProperty* RootNodeProperty = nullptr;
+    mutable std::vector<FKestrixStateMachineFunctions> StateMachineFunctions;  // by machine index
 
     FKestrixAnimNode_Base* NodeAt(UObject* Object, int32 Position, const UScriptStruct* Kind) const;
     void BindExposedInputs(UObject* Object);

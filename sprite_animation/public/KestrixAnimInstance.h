@@ -3,6 +3,8 @@
 // animation component for one actor. The node structs of the graph are members of the instance;
 // each frame it updates and evaluates them, hands the result to its anim player and runs the
 // queued notifies. It reaches its owner only through the manager interface.
+#include "KestrixAnimOverride.h"
+#include "KestrixPlaybackEntry.h"
 #include "object/Reflection.h"
 #include "object/ScriptInterface.h"
 
@@ -86,6 +88,34 @@ public:
     float GetInstanceAssetPlayerTimeFraction(int32 AssetPlayerIndex);
     float GetInstanceAssetPlayerTimeFromEnd(int32 AssetPlayerIndex);
     float GetInstanceAssetPlayerTimeFromEndFraction(int32 AssetPlayerIndex);
+    // Forces the state that JumpName names: in every state machine when StateMachineName is
+    // none, else in the first machine of that name.
+    void JumpToNode(FName JumpName, FName StateMachineName);
+
+    // Plays Sequence once in a registered slot; a running override of the slot's group is
+    // cancelled and replaced. A play rate of 0 or less counts StartPosition back from the end.
+    // False, with Callback dropped unexecuted, for an unregistered slot (warned about in the
+    // "PIE" message log), no sequence, or a class that is not an animation blueprint's.
+    bool PlayAnimationOverride(UKestrixAnimSequence* Sequence, FName SlotName, float PlayRate, float StartPosition,
+                               FKestrixOverrideCallback Callback = {});
+    // AnimationLength is the sequence's length whenever a sequence is given, played or not.
+    void K2_PlayAnimationOverride(UKestrixAnimSequence* AnimSequence, float& AnimationLength, FName SlotName = FName("DefaultSlot"),
+                                  float PlayRate = 1.f, float StartingPosition = 0.f);
+    // Cancels every running override, the last started first.
+    void StopAllAnimationOverrides();
+    // Cancels the last started override of the group.
+    void StopAnimationOverrideByGroup(FName GroupToStop);
+    // Advances every running override (the last started first), completes those that reached
+    // their end and gives the others' frames to the override slots.
+    void UpdateOverrides(float DeltaTime);
+
+    const std::vector<FKestrixActiveOverride>& GetActiveOverrides() const { return ActiveOverrides; }
+    const std::vector<FKestrixOverrideOutput>& GetOverrideOutputs() const { return OverrideOutputs; }
+    // The first output for the slot this frame; none when the slot shows its input.
+    const FKestrixOverrideOutput* FindOverrideOutput(FName SlotName) const;
+    // Makes Output what the slot shows this frame, in place of its current output (how a
+    // cinematic drives a slot).
+    void SetOverrideOutput(FName SlotName, const FKestrixEvaluationOutput& Output);
 
     FKestrixAnimNode_Base* GetRootNode() const { return RootNode; }
     const TScriptInterface<IKestrixAnimInstanceManager>& GetManager() const { return Manager; }
@@ -103,6 +133,10 @@ private:
     FKestrixAnimNode_Base* RootNode = nullptr;
     TScriptInterface<IKestrixAnimInstanceManager> Manager;
     bool bAllowTransitionalStates = true;
+    FKestrixEvaluationOutput EvaluationOutput;  // kept between frames, so evaluating allocates nothing
+    std::vector<FKestrixActiveOverride> ActiveOverrides;  // in start order
+    std::vector<FKestrixOverrideOutput> OverrideOutputs;  // this frame's, until the graph has updated
+    uint32 LastOverrideSerial = 0;
 
     // Script-only events, bound to the player's events.
     void OnAnimSequenceUpdated(UKestrixAnimSequence* From, UKestrixAnimSequence* To, float CurrentProgress) {}
@@ -111,4 +145,7 @@ private:
     void BindPlayerEvents();
     float UndilatedDeltaTime(float DeltaTime) const;
     const FKestrixAnimNode_PlaySequence* FindAssetPlayer(int32 AssetPlayerIndex) const;
+    FKestrixActiveOverride* FindActiveOverride(uint32 Serial);
+    void UpdateOverride(uint32 Serial, float DeltaTime);
+    void ClearOverrideOutputs();
 };

@@ -51,6 +51,8 @@ struct FKestrixAnimDataLink
     // keeps the LinkID and resolves against its own object.
     FKestrixAnimDataLink(const FKestrixAnimDataLink& Other) : LinkID(Other.LinkID) {}
     FKestrixAnimDataLink& operator=(const FKestrixAnimDataLink& Other);
+    // Links are the same when they name the same node; the cached pointer belongs to one object.
+    bool operator==(const FKestrixAnimDataLink& Other) const { return LinkID == Other.LinkID; }
 
     FKestrixAnimNode_Base* LinkedNode = nullptr;  // not reflected
     int32 LinkID = -1;
@@ -79,7 +81,17 @@ struct FKestrixAnimNode_Base
     // Copies the bound pin values into this node by running its handler's function on Instance.
     void RefreshInputs(UObject* Instance) const;
 
+    // What a parent does to a child: refresh the child's inputs, then run the operation. A node
+    // reached again while it is still running (links or states that form a cycle) is skipped,
+    // so a cyclic graph ends instead of recursing without bound.
+    void InitializeFromParent(const FKestrixAnimationInitializeContext& Context);
+    void UpdateFromParent(const FKestrixAnimationUpdateContext& Context);
+    void EvaluateFromParent(FKestrixEvaluationOutput& Output);
+
 protected:
     // The output becomes one default entry of Sequence at Time, clamped to the sequence's length.
     static void SetSingleEntry(FKestrixEvaluationOutput& Output, UKestrixAnimSequence* Sequence, float Time);
+
+private:
+    bool bRunning = false;  // inside one of its operations, driven by a parent
 };

@@ -9,3 +9,7 @@ FKestrixAnimBlueprintBuilder PlayBlueprint(FName ClassName, UKestrixAnimSequence
 
 // The play-sequence node "Play" of an instance built from PlayBlueprint.
 FKestrixAnimNode_PlaySequence* PlayNode(UObject* Instance);
+
+// Sink "AnimGraph" -> OverrideSlot "Slot" (SlotName in GroupName) -> PlaySequence "Play" on
+// Sequence, over the flipbook source. The slot is not registered: add .OverrideSlot as needed.
+FKestrixAnimBlueprintBuilder SlotBlueprint(FName ClassName, UKestrixAnimSequence* Sequence, FName SlotName, FName GroupName);
