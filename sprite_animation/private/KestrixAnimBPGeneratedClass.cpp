@@ -1,4 +1,5 @@
 #include "KestrixAnimBPGeneratedClass.h"
+#include "object/CoreStructs.h"
 #include "KestrixAnimNode_StateMachine.h"
 #include "KestrixAnimNodes.h"
 #include "KestrixAnimationSource.h"
@@ -47,6 +48,7 @@ VSTRUCT_REFLECT(FKestrixOverrideSlotDescriptor, "/Script/Kestrix")
 // The engine's colour is not a reflected type, so the colour stays native-only.
 VSTRUCT_REFLECT(FKestrixAnimTrackMetadata, "/Script/Kestrix")
 {
+    B.Property("Color", &FKestrixAnimTrackMetadata::Color);
     B.Property("DisplayName", &FKestrixAnimTrackMetadata::DisplayName);
 }
 

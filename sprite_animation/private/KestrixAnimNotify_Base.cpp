@@ -1,5 +1,6 @@
 #include "KestrixAnimNotify_Base.h"
 #include "framework/ActorComponent.h"
+#include "object/CoreStructs.h"
 #include "object/NativeEvent.h"
 
 VCLASS_REFLECT(UKestrixAnimNotify_Base, "/Script/Kestrix")
@@ -7,6 +8,7 @@ VCLASS_REFLECT(UKestrixAnimNotify_Base, "/Script/Kestrix")
     B.ClassFlags(CLASS_Abstract);
     B.Property("Time", &UKestrixAnimNotify_Base::Time);
     B.Property("Name", &UKestrixAnimNotify_Base::Name);
+    B.Property("Color", &UKestrixAnimNotify_Base::Color);
     B.Property("TrackIndex", &UKestrixAnimNotify_Base::TrackIndex);
     B.Property("SequenceRenderComponent", &UKestrixAnimNotify_Base::SequenceRenderComponent, CPF_Transient);
     B.Event("GetDisplayName", &UKestrixAnimNotify_Base::GetDisplayName_Implementation, {}, FUNC_BlueprintPure | FUNC_Const);

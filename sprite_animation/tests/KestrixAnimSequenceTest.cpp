@@ -115,6 +115,10 @@ TEST(KestrixAnimSequence, ScriptsSeeTheReflectedInterface)
         EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_BlueprintPure) && Function->HasAnyFunctionFlags(FUNC_Const)) << Pure;
     }
     EXPECT_EQ(UKestrixAnimSequence_Flipbook::StaticClass()->GetPathName(), "/Script/Kestrix.KestrixAnimSequence_Flipbook");
+
+    std::vector<FString> NotifyFields;
+    UKestrixAnimNotify_Base::StaticClass()->ForEachProperty([&](FProperty* P) { NotifyFields.push_back(P->GetName()); });
+    EXPECT_EQ(NotifyFields, (std::vector<FString>{"Time", "Name", "Color", "TrackIndex", "SequenceRenderComponent"}));
 }
 
 TEST(KestrixAnimationSource, FlipbookSourceNamesItsSequenceHandleAndComponent)
