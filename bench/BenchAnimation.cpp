@@ -81,9 +81,9 @@ FVector2D FacingAt(uint64 Frame, int32 Index)
 UPaperFlipbook* MakeFlipbook(UObject* Outer, int32 Frames, float FramesPerSecond)
 {
     auto* Flipbook = NewObject<UPaperFlipbook>(Outer);
-    Flipbook->FramesPerSecond = FramesPerSecond;
+    Flipbook->SetFramesPerSecond(FramesPerSecond);
     for (int32 Frame = 0; Frame < Frames; ++Frame)
-        Flipbook->KeyFrames.push_back({NewObject<UPaperSprite>(Flipbook), 1});
+        Flipbook->AddKeyFrame({NewObject<UPaperSprite>(Flipbook), 1});
     return Flipbook;
 }
 

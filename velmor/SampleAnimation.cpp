@@ -82,9 +82,9 @@ UKestrixAnimSequence_Flipbook* MakeSingleFlipbookSequence(FName SequenceName, FN
 {
     auto* Sequence = NewObject<UKestrixAnimSequence_Flipbook>(nullptr, nullptr, SequenceName);
     auto* Flipbook = NewObject<UPaperFlipbook>(Sequence, nullptr, FlipbookName);
-    Flipbook->FramesPerSecond = FramesPerSecond;
+    Flipbook->SetFramesPerSecond(FramesPerSecond);
     for (int32 I = 0; I < Frames; ++I)
-        Flipbook->KeyFrames.push_back({NewObject<UPaperSprite>(Flipbook), 1});
+        Flipbook->AddKeyFrame({NewObject<UPaperSprite>(Flipbook), 1});
     Sequence->AnimDataSource = {Flipbook};
     return Sequence;
 }
@@ -394,9 +394,9 @@ private:
         for (const char* Direction : {"Walk_East", "Walk_North", "Walk_West", "Walk_South"})
         {
             auto* Flipbook = NewObject<UPaperFlipbook>(Sequence, nullptr, Direction);
-            Flipbook->FramesPerSecond = 10.f;
+            Flipbook->SetFramesPerSecond(10.f);
             for (int32 I = 0; I < 8; ++I)
-                Flipbook->KeyFrames.push_back({NewObject<UPaperSprite>(Flipbook), 1});
+                Flipbook->AddKeyFrame({NewObject<UPaperSprite>(Flipbook), 1});
             Sequence->AnimDataSource.push_back(Flipbook);
         }
         Sequence->bDirectionalSequence = true;

@@ -18,11 +18,26 @@ int32 AlignUp(int32 Value, int32 Alignment)
 {
     return (Value + Alignment - 1) / Alignment * Alignment;
 }
+
+// Moves on whenever a class gains or loses functions, changes parent or goes away: a lookup
+// through the parents can change with any class on the way, so every kept answer goes stale.
+uint64 GFunctionsGeneration = 1;
+
+void NoteFunctionsChanged()
+{
+    ++GFunctionsGeneration;
+}
 }
 
 UStruct::~UStruct()
 {
     RemoveAllProperties();
+}
+
+void UStruct::SetSuperStruct(UStruct* InSuper)
+{
+    SuperStruct = InSuper;
+    NoteFunctionsChanged();
 }
 
 bool UStruct::IsChildOf(const UStruct* Base) const
@@ -187,8 +202,14 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
     return ClassDefaultObject;
 }
 
+UClass::~UClass()
+{
+    NoteFunctionsChanged();
+}
+
 void UClass::AddFunction(UFunction* Function)
 {
+    NoteFunctionsChanged();
     FunctionList.push_back(Function);
     FunctionMap[Function->GetFName()] = Function;
 }
@@ -204,8 +225,24 @@ UFunction* UClass::FindFunctionByName(FName Name, bool bIncludeSuper) const
     return nullptr;
 }
 
+UFunction* UClass::FindEventFunction(FName Name) const
+{
+    if (EventLookupsGeneration != GFunctionsGeneration)
+    {
+        EventLookups.clear();
+        EventLookupsGeneration = GFunctionsGeneration;
+    }
+    for (const FEventLookup& Lookup : EventLookups)
+        if (Lookup.Name == Name)
+            return Lookup.Function;
+    UFunction* Function = FindFunctionByName(Name);
+    EventLookups.push_back({Name, Function});
+    return Function;
+}
+
 void UClass::RemoveAllFunctions()
 {
+    NoteFunctionsChanged();
     FunctionList.clear();
     FunctionMap.clear();
 }

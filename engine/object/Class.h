@@ -16,7 +16,7 @@ public:
     ~UStruct() override;
 
     UStruct* GetSuperStruct() const { return SuperStruct; }
-    void SetSuperStruct(UStruct* InSuper) { SuperStruct = InSuper; }
+    void SetSuperStruct(UStruct* InSuper);
     bool IsChildOf(const UStruct* Base) const;
 
     // This struct's own properties, in declaration order.
@@ -121,6 +121,7 @@ public:
     using FConstructor = UObject* (*)(void* Memory);
 
     UClass() = default;
+    ~UClass() override;
 
     uint32 ClassFlags = CLASS_None;
     // Builds the nearest native class in place (null for abstract classes).
@@ -146,6 +147,9 @@ public:
     UFunction* FindFunctionByName(FName Name, bool bIncludeSuper = true) const;
     const std::vector<UFunction*>& GetOwnFunctions() const { return FunctionList; }
     void RemoveAllFunctions();
+    // FindFunctionByName for native events, which ask for the same few names on every call: the
+    // answers are kept until any class's functions or parents change. Game thread only.
+    UFunction* FindEventFunction(FName Name) const;
 
     // Hooks a class type may override. Link runs once the class's properties are laid out;
     // InitializeObject runs for every new object of the class (its default object included),
@@ -164,6 +168,14 @@ private:
     UObject* ClassDefaultObject = nullptr;
     std::vector<UFunction*> FunctionList;
     std::unordered_map<FName, UFunction*> FunctionMap;
+
+    struct FEventLookup
+    {
+        FName Name;
+        UFunction* Function;
+    };
+    mutable std::vector<FEventLookup> EventLookups;
+    mutable uint64 EventLookupsGeneration = 0;
 };
 
 template <typename T>

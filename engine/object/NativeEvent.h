@@ -10,10 +10,16 @@ inline bool HasScriptOverride(const UFunction* Function)
     return Owner && !Owner->IsNative();
 }
 
+inline UFunction* FindNativeEventFunction(const UObject* Obj, FName Name)
+{
+    const UClass* Class = Obj->GetClass();
+    return Class ? Class->FindEventFunction(Name) : nullptr;
+}
+
 template <typename FNative, typename... A>
 void DispatchNativeEvent(UObject* Obj, FName Name, FNative&& Native, A&&... Args)
 {
-    UFunction* Function = Obj->FindFunction(Name);
+    UFunction* Function = FindNativeEventFunction(Obj, Name);
     if (!HasScriptOverride(Function))
     {
         Native();
@@ -27,7 +33,7 @@ void DispatchNativeEvent(UObject* Obj, FName Name, FNative&& Native, A&&... Args
 template <typename R, typename FNative, typename... A>
 R DispatchNativeEventWithResult(UObject* Obj, FName Name, FNative&& Native, A&&... Args)
 {
-    UFunction* Function = Obj->FindFunction(Name);
+    UFunction* Function = FindNativeEventFunction(Obj, Name);
     if (!HasScriptOverride(Function))
         return Native();
     FFunctionParams Parms(Function);

@@ -1,5 +1,6 @@
 #include "paper2d/PaperFlipbook.h"
 #include "core/Math.h"
+#include "serialization/Archive.h"
 
 VSTRUCT_REFLECT(FPaperFlipbookKeyFrame, "/Script/Paper2D")
 {
@@ -7,23 +8,47 @@ VSTRUCT_REFLECT(FPaperFlipbookKeyFrame, "/Script/Paper2D")
     B.Property("FrameRun", &FPaperFlipbookKeyFrame::FrameRun);
 }
 
+struct FPaperFlipbookReflection
+{
+    static constexpr auto FramesPerSecond = &UPaperFlipbook::FramesPerSecond;
+    static constexpr auto KeyFrames = &UPaperFlipbook::KeyFrames;
+};
+
 VCLASS_REFLECT(UPaperFlipbook, "/Script/Paper2D")
 {
-    B.Property("FramesPerSecond", &UPaperFlipbook::FramesPerSecond);
-    B.Property("KeyFrames", &UPaperFlipbook::KeyFrames);
+    B.Property("FramesPerSecond", FPaperFlipbookReflection::FramesPerSecond);
+    B.Property("KeyFrames", FPaperFlipbookReflection::KeyFrames);
 }
 
-int32 UPaperFlipbook::GetNumFrames() const
+void UPaperFlipbook::SetFramesPerSecond(float NewFramesPerSecond)
 {
-    int32 Frames = 0;
+    FramesPerSecond = NewFramesPerSecond;
+    RecomputeLength();
+}
+
+void UPaperFlipbook::SetKeyFrames(std::vector<FPaperFlipbookKeyFrame> NewKeyFrames)
+{
+    KeyFrames = std::move(NewKeyFrames);
+    RecomputeLength();
+}
+
+void UPaperFlipbook::AddKeyFrame(const FPaperFlipbookKeyFrame& KeyFrame)
+{
+    KeyFrames.push_back(KeyFrame);
+    RecomputeLength();
+}
+
+void UPaperFlipbook::Serialize(FArchive& Ar)
+{
+    Super::Serialize(Ar);
+    if (Ar.IsLoading())
+        RecomputeLength();
+}
+
+void UPaperFlipbook::RecomputeLength()
+{
+    NumFrames = 0;
     for (const FPaperFlipbookKeyFrame& KeyFrame : KeyFrames)
-        Frames += FMath::Max(KeyFrame.FrameRun, 0);
-    return Frames;
-}
-
-float UPaperFlipbook::GetTotalDuration() const
-{
-    if (FramesPerSecond == 0.f)
-        return 0.f;
-    return static_cast<float>(GetNumFrames()) / FramesPerSecond;
+        NumFrames += FMath::Max(KeyFrame.FrameRun, 0);
+    TotalDuration = FramesPerSecond == 0.f ? 0.f : static_cast<float>(NumFrames) / FramesPerSecond;
 }

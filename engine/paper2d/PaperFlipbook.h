@@ -20,13 +20,30 @@ class UPaperFlipbook : public UObject
 public:
     UPaperFlipbook() = default;
 
-    float FramesPerSecond = 15.f;
-    std::vector<FPaperFlipbookKeyFrame> KeyFrames;
-
     float GetFramesPerSecond() const { return FramesPerSecond; }
+    void SetFramesPerSecond(float NewFramesPerSecond);
+    const std::vector<FPaperFlipbookKeyFrame>& GetKeyFrames() const { return KeyFrames; }
+    void SetKeyFrames(std::vector<FPaperFlipbookKeyFrame> NewKeyFrames);
+    void AddKeyFrame(const FPaperFlipbookKeyFrame& KeyFrame);
+
     // The frames of every key frame's run (a run below zero counts as none).
-    int32 GetNumFrames() const;
+    int32 GetNumFrames() const { return NumFrames; }
     int32 GetNumKeyFrames() const { return static_cast<int32>(KeyFrames.size()); }
     // Seconds: frames / frames per second; 0 when the rate is 0.
-    float GetTotalDuration() const;
+    float GetTotalDuration() const { return TotalDuration; }
+
+    // Loading writes the rate and the key frames through reflection, past the setters.
+    void Serialize(FArchive& Ar) override;
+    using UObject::Serialize;
+
+private:
+    friend struct FPaperFlipbookReflection;
+
+    // Players ask for the length every frame; it changes only with the key frames or the rate.
+    void RecomputeLength();
+
+    float FramesPerSecond = 15.f;
+    std::vector<FPaperFlipbookKeyFrame> KeyFrames;
+    int32 NumFrames = 0;
+    float TotalDuration = 0.f;
 };

@@ -31,8 +31,8 @@ int32 UKestrixTestListener::Count(const FString& Entry) const
 UPaperFlipbook* MakeFlipbook(int32 Frames, float FramesPerSecond, UObject* Outer)
 {
     UPaperFlipbook* Flipbook = NewObject<UPaperFlipbook>(Outer);
-    Flipbook->FramesPerSecond = FramesPerSecond;
-    Flipbook->KeyFrames.assign(static_cast<size_t>(Frames), FPaperFlipbookKeyFrame{});
+    Flipbook->SetFramesPerSecond(FramesPerSecond);
+    Flipbook->SetKeyFrames(std::vector<FPaperFlipbookKeyFrame>(static_cast<size_t>(Frames), FPaperFlipbookKeyFrame{}));
     return Flipbook;
 }
 

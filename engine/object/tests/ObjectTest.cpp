@@ -176,6 +176,27 @@ TEST_F(ObjectTest, ScriptClassOverridesNativeEventAndLaysOutMembersAfterParent)
     EXPECT_FALSE(CallFunctionByNameReturningBool(Thing, "Missing"));
 }
 
+TEST_F(ObjectTest, NativeEventFollowsAPurgedOverride)
+{
+    UClass* Script = FClassBuilder(UTestThing::StaticClass(), "BP_TickCounter")
+                         .Override("OnTick", [](UObject* Self, FScriptParams&) { static_cast<UTestThing*>(Self)->Score += 1; })
+                         .Build();
+    UClass* Child = FClassBuilder(Script, "BP_TickCounterChild").Build();
+    UTestThing* Thing = NewObject<UTestThing>(nullptr, Script);
+    UTestThing* ChildThing = NewObject<UTestThing>(nullptr, Child);
+    Thing->Score = ChildThing->Score = 0;
+    Thing->OnTick(0.5f);
+    ChildThing->OnTick(0.5f);
+    EXPECT_EQ(Thing->Score + ChildThing->Score, 2);
+    EXPECT_EQ(Thing->NativeTicks + ChildThing->NativeTicks, 0);
+
+    Script->PurgeClass();  // the child inherits the purge through its parent
+    Thing->OnTick(0.5f);
+    ChildThing->OnTick(0.5f);
+    EXPECT_EQ(Thing->NativeTicks + ChildThing->NativeTicks, 2);
+    EXPECT_EQ(Thing->Score + ChildThing->Score, 2);
+}
+
 TEST_F(ObjectTest, WeakPointerNullsWhenDestroyedOrCollected)
 {
     UTestThing* A = NewObject<UTestThing>();

@@ -1,6 +1,7 @@
 #include "framework/World.h"
 #include "paper2d/PaperCharacter.h"
 #include "paper2d/PaperFlipbookComponent.h"
+#include "serialization/MemoryArchive.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -8,9 +9,9 @@ namespace
 UPaperFlipbook* MakeFlipbook(const std::vector<int32>& Runs, float FramesPerSecond)
 {
     UPaperFlipbook* Flipbook = NewObject<UPaperFlipbook>();
-    Flipbook->FramesPerSecond = FramesPerSecond;
+    Flipbook->SetFramesPerSecond(FramesPerSecond);
     for (int32 Run : Runs)
-        Flipbook->KeyFrames.push_back({NewObject<UPaperSprite>(Flipbook), Run});
+        Flipbook->AddKeyFrame({NewObject<UPaperSprite>(Flipbook), Run});
     return Flipbook;
 }
 }
@@ -51,6 +52,33 @@ TEST_P(PaperFlipbookLength, IsFramesOverRate)
 INSTANTIATE_TEST_SUITE_P(Cases, PaperFlipbookLength,
                          testing::Values(FFlipbookCase{{1, 1, 1}, 10.f, 3, 0.3f}, FFlipbookCase{{2, 3}, 0.f, 5, 0.f},
                                          FFlipbookCase{{}, 15.f, 0, 0.f}, FFlipbookCase{{-2, 1}, 10.f, 1, 0.1f}));
+
+TEST(PaperFlipbook, LengthFollowsChangesToFramesAndRate)
+{
+    UPaperFlipbook* Flipbook = MakeFlipbook({2}, 10.f);
+    Flipbook->AddKeyFrame({nullptr, 3});
+    EXPECT_EQ(Flipbook->GetNumFrames(), 5);
+    EXPECT_FLOAT_EQ(Flipbook->GetTotalDuration(), 0.5f);
+    Flipbook->SetKeyFrames({{nullptr, 4}});
+    EXPECT_EQ(Flipbook->GetNumFrames(), 4);
+    Flipbook->SetFramesPerSecond(0.f);
+    EXPECT_EQ(Flipbook->GetTotalDuration(), 0.f);
+}
+
+TEST(PaperFlipbook, LoadingRestoresTheLength)
+{
+    UPaperFlipbook* Saved = MakeFlipbook({1, 1, 1, 1}, 8.f);
+    Saved->SetKeyFrames({{nullptr, 1}, {nullptr, 3}});
+    std::vector<uint8> Bytes;
+    FMemoryWriter Writer(Bytes);
+    Saved->Serialize(Writer);
+
+    UPaperFlipbook* Loaded = NewObject<UPaperFlipbook>();
+    FMemoryReader Reader(Bytes);
+    Loaded->Serialize(Reader);
+    EXPECT_EQ(Loaded->GetNumFrames(), 4);
+    EXPECT_FLOAT_EQ(Loaded->GetTotalDuration(), 0.5f);
+}
 
 class PaperFlipbookComponentTest : public testing::Test
 {
