@@ -127,12 +127,10 @@ int32 UFriends::GetClanChatMessage(FSteamID SteamIDClanChat, int32 MessageID, FS
 void UFriends::GetFriendsGroupMembersList(FSteamFriendsGroupID FriendsGroupID, std::vector<FSteamID>& SteamIDMembers,
                                           int32 MembersCount)
 {
-    SteamIDMembers.clear();
     std::vector<CSteamID> Members(static_cast<size_t>(std::clamp(MembersCount, 0, MaxGroupMembers)));
     Call(&ISteamFriends::GetFriendsGroupMembersList, FriendsGroupID, Members.data(),
          static_cast<int32>(Members.size()));
-    for (const CSteamID& Member : Members)
-        SteamIDMembers.push_back(FSteamID(Member));
+    SteamIDMembers = QuillonSteam::FromCSteamIDs(Members);
 }
 
 std::vector<ESteamUserRestriction> UFriends::GetUserRestrictions()

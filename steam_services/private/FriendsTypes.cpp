@@ -6,16 +6,6 @@
 
 using QuillonSteam::FromSteamBuffer;
 
-namespace
-{
-// Steam's chat and enter-response values reach scripts as their low 8 bits.
-template <typename TEnum, typename V>
-TEnum LowByte(V Value)
-{
-    return static_cast<TEnum>(static_cast<uint8>(Value));
-}
-}  // namespace
-
 FAvatarImageLoaded FAvatarImageLoaded::FromRecord(const AvatarImageLoaded_t& Record)
 {
     return {FSteamID(Record.SteamID), QuillonSteam::ImageToTexture(Record.Image)};
@@ -80,7 +70,7 @@ FSetPersonaNameResponse FSetPersonaNameResponse::FromRecord(const SetPersonaName
 FJoinClanChatRoomCompletionResult
 FJoinClanChatRoomCompletionResult::FromRecord(const JoinClanChatRoomCompletionResult_t& Record)
 {
-    return {FSteamID(Record.SteamIDClanChat), LowByte<ESteamChatRoomEnterResponse>(Record.ChatRoomEnterResponse)};
+    return {FSteamID(Record.SteamIDClanChat), QuillonSteam::FromSteam<ESteamChatRoomEnterResponse>(Record.ChatRoomEnterResponse)};
 }
 
 FClanOfficerListResponse FClanOfficerListResponse::FromRecord(const ClanOfficerListResponse_t& Record)
@@ -96,12 +86,9 @@ FDownloadClanActivityCountsResult::FromRecord(const DownloadClanActivityCountsRe
 
 FFriendsEnumerateFollowingList FFriendsEnumerateFollowingList::FromRecord(const FriendsEnumerateFollowingList_t& Record)
 {
-    FFriendsEnumerateFollowingList Data{
-        ToSteamResult(Record.Result), {}, Record.ResultsReturned, Record.TotalResultCount};
     const int32 Listed = std::clamp(Record.ResultsReturned, 0, k_cEnumerateFollowersMax);
-    for (int32 Index = 0; Index < Listed; ++Index)
-        Data.SteamIDs.push_back(FSteamID(Record.SteamID[Index]));
-    return Data;
+    return {ToSteamResult(Record.Result), QuillonSteam::FromCSteamIDs({Record.SteamID, static_cast<size_t>(Listed)}),
+            Record.ResultsReturned, Record.TotalResultCount};
 }
 
 FFriendsGetFollowerCount FFriendsGetFollowerCount::FromRecord(const FriendsGetFollowerCount_t& Record)

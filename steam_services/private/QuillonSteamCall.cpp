@@ -29,3 +29,12 @@ std::vector<CSteamID> QuillonSteam::ToCSteamIDs(const std::vector<FSteamID>& IDs
         Steam.push_back(ID.ToCSteamID());
     return Steam;
 }
+
+std::vector<FSteamID> QuillonSteam::FromCSteamIDs(std::span<const CSteamID> IDs)
+{
+    std::vector<FSteamID> Script;
+    Script.reserve(IDs.size());
+    for (const CSteamID& ID : IDs)
+        Script.push_back(FSteamID(ID));
+    return Script;
+}

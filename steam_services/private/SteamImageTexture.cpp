@@ -1,13 +1,10 @@
 #include "SteamImageTexture.h"
 #include "ISteamUtils.h"
 #include "media/Texture2D.h"
-#include <cstring>
 #include <limits>
-#include <vector>
 
 namespace
 {
-constexpr uint32 BytesPerPixel = 4;
 constexpr uint32 MaxSide = static_cast<uint32>(std::numeric_limits<int32>::max());
 }  // namespace
 
@@ -25,12 +22,11 @@ UTexture2D* QuillonSteam::ImageToTexture(int32 Image)
         UTexture2D::CreateTransient(static_cast<int32>(Width), static_cast<int32>(Height), PF_R8G8B8A8);
     if (!Texture)
         return nullptr;
-    std::vector<uint8> Pixels(size_t(Width) * Height * BytesPerPixel, 0);
-    Utils->GetImageRGBA(Image, Pixels.data(), static_cast<int>(Pixels.size()));
+    // Steam writes straight into the new texture's zero-filled mip, whose size the texture has checked.
     FByteBulkData& Mip = Texture->GetPlatformData()->Mips[0].BulkData;
     if (void* Data = Mip.Lock(LOCK_READ_WRITE))
     {
-        std::memcpy(Data, Pixels.data(), Pixels.size());
+        Utils->GetImageRGBA(Image, static_cast<uint8*>(Data), static_cast<int>(Mip.GetBulkDataSize()));
         Mip.Unlock();
     }
     Texture->NeverStream = true;

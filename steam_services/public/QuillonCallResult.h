@@ -6,7 +6,7 @@
 //   inline constexpr auto GetFollowerCount = QuillonCallResult<FriendsGetFollowerCount_t>(
 //       "FOnlineAsyncTaskQuillonFriendsGetFollowerCount", &SteamFriends,
 //       [](ISteamFriends& Friends, const FSteamID& SteamID) { return Friends.GetFollowerCount(SteamID.ToCSteamID()); },
-//       QuillonSuccess::ResultOK, &ToFriendsGetFollowerCount);
+//       QuillonSuccess::ResultOK, &FFriendsGetFollowerCount::FromRecord);
 //
 // The call's parameters after the interface are the arguments the task stores (as owned values)
 // until its first tick makes the call on the task thread.

@@ -3,7 +3,7 @@
 // subsystem, one line per event:
 //
 //   FOnPersonaStateChange PersonaStateChange;   // the event scripts bind
-//   TQuillonEvent<PersonaStateChange_t> PersonaStateChangeCallback{this, PersonaStateChange, &ToPersonaStateChange};
+//   TQuillonEvent<PersonaStateChange_t> PersonaStateChangeCallback{this, PersonaStateChange, &FPersonaStateChange::FromRecord};
 //
 // The subsystem registers its callbacks when it initialises and unregisters them when it
 // deinitialises. Steam runs the handler on the thread that pumps its callbacks; the handler only

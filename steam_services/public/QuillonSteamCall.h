@@ -14,6 +14,7 @@
 #include "SteamHandles.h"
 #include "SteamID.h"
 #include <concepts>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -138,5 +139,7 @@ std::vector<T> SetBitValues(uint32 Word, int32 Bits = 32)
     return Entries;
 }
 
+// IDs between a script array and Steam's, in order.
 std::vector<CSteamID> ToCSteamIDs(const std::vector<FSteamID>& IDs);
+std::vector<FSteamID> FromCSteamIDs(std::span<const CSteamID> IDs);
 }  // namespace QuillonSteam

@@ -163,12 +163,12 @@ int FSimFriends::GetClanChatMessage(CSteamID ClanChat, int Message, void* Text, 
     return ClanAnswer<int>(
         "GetClanChatMessage", ClanChat, 0,
         [&](FSteamSimClan& C) {
-            if (Message < 0 || static_cast<size_t>(Message) >= C.ChatMessages.size())
+            const FSteamSimChatMessage* Found = SimFindAt(C.ChatMessages, Message);
+            if (!Found)
                 return 0;
-            const FSteamSimChatMessage& Found = C.ChatMessages[static_cast<size_t>(Message)];
-            SimWrite(Type, Found.Type);
-            SimWrite(Chatter, Found.Chatter);
-            return CopySimText(Found.Text, Text, TextMax);
+            SimWrite(Type, Found->Type);
+            SimWrite(Chatter, Found->Chatter);
+            return CopySimText(Found->Text, Text, TextMax);
         },
         Message, Text, TextMax, Type, Chatter);
 }

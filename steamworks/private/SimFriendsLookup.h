@@ -15,11 +15,19 @@ std::vector<CSteamID>* FindSimSourceMembers(FSteamSimState& State, CSteamID Sour
 std::vector<CSteamID> SimFriendsWithFlags(const FSteamSimState& State, int Flags);
 CSteamID SimClanChatID(CSteamID Clan);
 
+// The item at Index, or null for an index out of range.
+template <class T>
+const T* SimFindAt(const std::vector<T>& Items, int Index)
+{
+    return Index >= 0 && static_cast<size_t>(Index) < Items.size() ? &Items[static_cast<size_t>(Index)] : nullptr;
+}
+
 // The item at Index, or a default for an index out of range.
 template <class T>
 T SimItemAt(const std::vector<T>& Items, int Index, T Default = T())
 {
-    return Index >= 0 && static_cast<size_t>(Index) < Items.size() ? Items[static_cast<size_t>(Index)] : Default;
+    const T* Found = SimFindAt(Items, Index);
+    return Found ? *Found : Default;
 }
 
 template <class TContainer>

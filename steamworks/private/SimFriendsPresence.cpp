@@ -34,11 +34,11 @@ int FSimFriends::GetFriendMessage(CSteamID Friend, int MessageID, void* Data, in
     return PersonaAnswer<int>(
         "GetFriendMessage", Friend, 0,
         [&](FSteamSimPersona& P) {
-            if (MessageID < 0 || static_cast<size_t>(MessageID) >= P.Messages.size())
+            const FSteamSimChatMessage* Found = SimFindAt(P.Messages, MessageID);
+            if (!Found)
                 return 0;
-            const FSteamSimChatMessage& Found = P.Messages[static_cast<size_t>(MessageID)];
-            SimWrite(Type, Found.Type);
-            return CopySimText(Found.Text, Data, DataSize);
+            SimWrite(Type, Found->Type);
+            return CopySimText(Found->Text, Data, DataSize);
         },
         MessageID, Data, DataSize, Type);
 }
