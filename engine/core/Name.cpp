@@ -1,5 +1,5 @@
 #include "core/Name.h"
-#include <cctype>
+#include "core/StringUtil.h"
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -26,14 +26,6 @@ FNameTable& Table()
     static FNameTable T;
     return T;
 }
-
-FString Lower(std::string_view S)
-{
-    FString Out(S);
-    for (char& C : Out)
-        C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
-    return Out;
-}
 }
 
 FName::FName(std::string_view Text, EFindName Mode)
@@ -42,7 +34,7 @@ FName::FName(std::string_view Text, EFindName Mode)
         return;
     FNameTable& T = Table();
     std::lock_guard Guard(T.Lock);
-    const FString Key = Lower(Text);
+    const FString Key = FStringUtil::ToLower(Text);
     auto Found = T.ByLower.find(Key);
     if (Found == T.ByLower.end())
     {

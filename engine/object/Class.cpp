@@ -103,6 +103,14 @@ void UStruct::SerializeBin(FArchive& Ar, void* Data) const
     });
 }
 
+void UStruct::CollectReferences(void* Data, FReferenceCollector& Collector) const
+{
+    ForEachProperty([&](FProperty* P) {
+        if (P->ContainsObjectReference())
+            P->AddReferencedObjects(P->ContainerPtrToValuePtr(Data), Collector);
+    });
+}
+
 void UScriptStruct::InitializeStruct(void* Dest) const
 {
     CppOps ? CppOps->Construct(Dest) : UStruct::InitializeStruct(Dest);

@@ -47,6 +47,8 @@ public:
     void CopyScriptStruct(void* Dest, const void* Src) const;
     // Serializes every property in field order.
     void SerializeBin(FArchive& Ar, void* Data) const;
+    // Hands every object reference that Data (laid out as this struct) holds to Collector.
+    void CollectReferences(void* Data, FReferenceCollector& Collector) const;
 
 protected:
     UStruct* SuperStruct = nullptr;

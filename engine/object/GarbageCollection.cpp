@@ -61,10 +61,7 @@ void MarkReachable(FReferenceCollector& Collector, std::vector<UObject*>& Pendin
         Collector.AddReferencedObject(static_cast<UObject* const&>(Obj->GetClass()));
         Collector.AddReferencedObject(static_cast<UObject* const&>(Obj->GetOuter()));
         if (UClass* Class = Obj->GetClass())
-            Class->ForEachProperty([&](FProperty* P) {
-                if (P->ContainsObjectReference())
-                    P->AddReferencedObjects(P->ContainerPtrToValuePtr(static_cast<void*>(Obj)), Collector);
-            });
+            Class->CollectReferences(Obj, Collector);
         Obj->AddReferencedObjects(Collector);
     }
 }

@@ -7,7 +7,6 @@
 #include "object/TaggedProperties.h"
 #include "serialization/StructuredArchive.h"
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <unordered_map>
 

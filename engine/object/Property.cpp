@@ -129,10 +129,7 @@ void FStructProperty::SerializeItem(FArchive& Ar, void* Value) const
 
 void FStructProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collector) const
 {
-    Struct->ForEachProperty([&](FProperty* P) {
-        if (P->ContainsObjectReference())
-            P->AddReferencedObjects(P->ContainerPtrToValuePtr(Value), Collector);
-    });
+    Struct->CollectReferences(Value, Collector);
 }
 
 bool FStructProperty::ContainsObjectReference() const
@@ -154,29 +151,13 @@ FArrayProperty::~FArrayProperty()
     delete Inner;
 }
 
-namespace
-{
-// A count read from an archive, bounded by what is left to read (each element takes a byte at least).
-bool ReadCount(FArchive& Ar, int32& Count)
-{
-    Ar << Count;
-    if (Ar.IsError() || Count < 0 || Count > Ar.RemainingBytes())
-    {
-        Ar.SetError();
-        Count = 0;
-        return false;
-    }
-    return true;
-}
-}
-
 void FArrayProperty::SerializeItem(FArchive& Ar, void* Value) const
 {
     FScriptArrayHelper Helper(this, Value);
     int32 Count = Helper.Num();
     if (Ar.IsLoading())
     {
-        if (!ReadCount(Ar, Count))
+        if (!Ar.ReadCount(Count))
             return;
         Helper.Resize(Count);
     }
@@ -223,7 +204,7 @@ void FMapProperty::SerializeItem(FArchive& Ar, void* Value) const
     }
     MapOps->Empty(Value);
     int32 Count = 0;
-    if (!ReadCount(Ar, Count))
+    if (!Ar.ReadCount(Count))
         return;
     std::vector<uint8> KeyBuffer(static_cast<size_t>(KeyProp->GetSize()) + 16);
     void* Key = KeyBuffer.data() + (16 - reinterpret_cast<uintptr_t>(KeyBuffer.data()) % 16) % 16;

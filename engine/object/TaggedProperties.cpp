@@ -60,9 +60,10 @@ bool LoadTagged(FArchive& Ar, const UStruct* Struct, void* Data)
         return false;
     uint8 Kind = 0;
     int32 Size = 0;
-    Ar << Kind << Size;
+    Ar << Kind;
+    const bool bSizeFits = Ar.ReadCount(Size);  // the value's bytes, bounded like any count
     const int64 Start = Ar.Tell();
-    if (Ar.IsError() || Start < 0 || Size < 0 || Size > Ar.RemainingBytes())
+    if (!bSizeFits || Start < 0)
     {
         Ar.SetError();
         return false;

@@ -28,6 +28,21 @@ public:
     virtual int64 Tell() const { return INDEX_NONE; }
     virtual void Seek(int64 Position) { SetError(); }
 
+    // Loads a count of entries that each take at least MinEntryBytes, so that a corrupt count
+    // cannot make the reader allocate or loop far past the data. A negative count, or one that
+    // cannot fit in what is left, puts the archive in error, zeroes Count and gives false.
+    bool ReadCount(int32& Count, int64 MinEntryBytes = 1)
+    {
+        *this << Count;
+        if (IsError() || Count < 0 || int64(Count) * MinEntryBytes > RemainingBytes())
+        {
+            SetError();
+            Count = 0;
+            return false;
+        }
+        return true;
+    }
+
     // Declares that this archive's data uses the format Key. Saving records Key with its latest
     // registered version (an unregistered key puts the archive in error); loading does nothing,
     // the versions come with the data.

@@ -13,18 +13,6 @@ constexpr int64 MinCustomVersionBytes = 16 + 4;
 constexpr int64 MinImportBytes = 4;
 constexpr int64 MinExportBytes = 4 + 4 + 4 + 4;
 
-bool ReadCount(FArchive& Ar, int64 MinEntryBytes, int32& Count)
-{
-    Ar << Count;
-    if (Ar.IsError() || Count < 0 || int64(Count) * MinEntryBytes > Ar.RemainingBytes())
-    {
-        Ar.SetError();
-        Count = 0;
-        return false;
-    }
-    return true;
-}
-
 template <typename T, typename F>
 void WriteList(FArchive& Ar, std::vector<T>& List, F&& WriteOne)
 {
@@ -38,7 +26,7 @@ template <typename T, typename F>
 bool ReadList(FArchive& Ar, int64 MinEntryBytes, std::vector<T>& List, F&& ReadOne)
 {
     int32 Count = 0;
-    if (!ReadCount(Ar, MinEntryBytes, Count))
+    if (!Ar.ReadCount(Count, MinEntryBytes))
         return false;
     List.resize(static_cast<size_t>(Count));
     for (T& Entry : List)
