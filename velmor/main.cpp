@@ -99,9 +99,6 @@ int main(int argc, char** argv)
     Options.ConfigDir = VELMOR_CONFIG_DIR;
     FString Error;
     if (!FVelmorCommandLine::Parse(argc, argv, Options, Error))
-    {
-        std::fprintf(stderr, "Velmor: %s\n%s\n", Error.c_str(), FVelmorCommandLine::Usage());
-        return 2;
-    }
+        return Fail(Error + "\n" + FVelmorCommandLine::Usage(), 2);
     return Run(Options);
 }

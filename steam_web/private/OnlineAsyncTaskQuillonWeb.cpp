@@ -121,10 +121,9 @@ void FOnlineAsyncTaskQuillonWeb::Finish()
     bIsComplete.exchange(1);
 }
 
-void FOnlineAsyncTaskQuillonWeb::OnRequestComplete(FHttpRequestPtr Request, FHttpResponsePtr Response,
+void FOnlineAsyncTaskQuillonWeb::OnRequestComplete(FHttpRequestPtr, FHttpResponsePtr Response,
                                                    bool bConnectedSuccessfully)
 {
-    CompletedRequest = std::move(Request);
     HttpResponse = std::move(Response);
     bWasSuccessful.exchange(bConnectedSuccessfully ? 1 : 0);
     bFinished.store(true);
@@ -136,5 +135,4 @@ void FOnlineAsyncTaskQuillonWeb::Finalize()
         Callback.ExecuteIfBound(HttpResponse->GetContentAsString(), WasSuccessful());
     else
         Callback.ExecuteIfBound(FString(), false);
-    HttpRequest->OnProcessRequestComplete().Unbind();
 }

@@ -157,8 +157,7 @@ FString FQuillonWebQuery::GetQuery()
 {
     if (JsonObject && !bJsonAppended)
     {
-        JsonText = FJsonSerializer::Serialize(*JsonObject);
-        AddString("input_json", JsonText);
+        AddString("input_json", FJsonSerializer::Serialize(*JsonObject));
         bJsonAppended = true;
     }
     return QueryText;

@@ -1,11 +1,5 @@
 #include "QuillonWebSettings.h"
 #include "object/Reflection.h"
-#include <algorithm>
-
-UQuillonWebSettings::UQuillonWebSettings()
-    : AsyncTaskTimeout(std::clamp(DefaultAsyncTaskTimeout, MinAsyncTaskTimeout, MaxAsyncTaskTimeout))
-{
-}
 
 VCLASS_REFLECT(UQuillonWebSettings, "/Script/QuillonWeb")
 {

@@ -139,10 +139,10 @@ bool NameHasKeyLength(FString Name, int32 KeyLength)
     return false;
 }
 
-// The crude fallback for strings that hold "name:value" lists rather than JSON.
-bool ScanText(const FString& Text, const FString& Key, std::vector<FString>& Results)
+// The crude fallback for strings that hold "name:value" lists rather than JSON. BareKey is the
+// search's key, its spaces already removed.
+bool ScanText(const FString& Text, const FString& BareKey, std::vector<FString>& Results)
 {
-    const FString BareKey = RemoveAll(Key, ' ');
     const int32 KeyLength = Len16(BareKey);
     const size_t Before = Results.size();
     for (const FString& Piece : FStringUtil::Split(Text, ",", true))

@@ -75,7 +75,6 @@ private:
 
     FOnQuillonWebCallback Callback;
     FHttpRequestPtr HttpRequest;
-    FHttpRequestPtr CompletedRequest;
     FHttpResponsePtr HttpResponse;
     bool bRequestSent = false;  // task thread only
     // Set by the reply's handler on the game thread, read by the ticks on the task thread.

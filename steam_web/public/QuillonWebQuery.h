@@ -51,7 +51,6 @@ private:
 
     FString Key;
     FString QueryText;
-    FString JsonText;
     FJsonObjectPtr JsonObject;
     bool bJsonAppended = false;
 };

@@ -11,12 +11,11 @@ public:
     static constexpr float DefaultAsyncTaskTimeout = 15.0f;
     static constexpr float MinAsyncTaskTimeout = 5.0f;
     static constexpr float MaxAsyncTaskTimeout = 60.0f;
-
-    UQuillonWebSettings();
+    static_assert(DefaultAsyncTaskTimeout >= MinAsyncTaskTimeout && DefaultAsyncTaskTimeout <= MaxAsyncTaskTimeout);
 
     // Seconds after which a request task gives up, counted from its creation. Only the default
-    // is clamped; a configured value is used as it is.
-    float AsyncTaskTimeout;
+    // is held to the range; a configured value is used as it is.
+    float AsyncTaskTimeout = DefaultAsyncTaskTimeout;
     // Bit n set: no interface subsystem of ESubsystemWeb value n is created.
     int32 DisabledSubsystems = 0;
     bool bDebugging = true;
