@@ -1,10 +1,14 @@
 #pragma once
 // The engine with the Web module running, both Web API hosts pointed at loopback servers, and
 // a listener object that records what Web calls report.
-#include "LoopbackWebServer.h"
 #include "QuillonWebDelegates.h"
 #include "WebAppsGetAppList.h"
 #include "testing/EngineTest.h"
+#include "testing/LoopbackHttpServer.h"
+
+// A Web API host's stand-in answers every path with the reply it is set to.
+using FLoopbackWebServer = FLoopbackHttpServer;
+using FSeenWebRequest = FSeenRequest;
 
 class UQuillonWebSubsystem;
 

@@ -4,12 +4,30 @@
 #include <chrono>
 #include <thread>
 
+namespace
+{
+std::vector<FLoopbackHttpServer::FRoute> TestRoutes()
+{
+    const auto Echo = [](const httplib::Request& Request, httplib::Response& Response) {
+        Response.set_header("X-Echo-Method", Request.method);
+        Response.set_content(Request.method + " " + Request.body, "text/plain");
+    };
+    const auto Error = [](const httplib::Request&, httplib::Response& Response) {
+        Response.status = 500;
+        Response.set_content("server error", "text/plain");
+    };
+    const auto Late = [](const httplib::Request&, httplib::Response& Response) { Response.set_content("late", "text/plain"); };
+    return {{"/echo.*", Echo}, {"/status/500", Error}, {"/stall", Late, true}};
+}
+}
+
 void FHttpTest::SetUp()
 {
     FHttpModule::Get().SetAllowedHosts({"127.0.0.1", "localhost"});
     GConfig->Clear(GEngineIni);
     GConfig->LoadText(GEngineIni, "[HTTP]\nConnectionTimeout=5\nActivityTimeout=5\nTotalTimeout=10\n");
-    Server = std::make_unique<FLoopbackHttpServer>();
+    Server = std::make_unique<FLoopbackHttpServer>(TestRoutes());
+    Server->HoldReplies();  // for good: only /stall is held
 }
 
 void FHttpTest::TearDown()

@@ -1,8 +1,12 @@
 #pragma once
 // Tests of the HTTP module against a loopback server: the fixture allows only loopback hosts, sets
 // short time-outs and shuts the module down after each test, so that no connection outlives it.
-#include "LoopbackHttpServer.h"
+// The server's routes:
+//   /echo...      replies 200 with "<METHOD> <body>" and the header X-Echo-Method
+//   /status/500   replies 500 with the body "server error"
+//   /stall        replies only once the server stops (or after 30 s)
 #include "http/HttpModule.h"
+#include "testing/LoopbackHttpServer.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
