@@ -119,8 +119,19 @@ FString UDeveloperSettings::GetConfigSectionName() const
     return (Package ? Package->GetName() : FString("/Script/Engine")) + "." + Class->GetName();
 }
 
+bool UDeveloperSettings::IsConfigClass() const
+{
+    for (const UClass* C = GetClass(); C && C != UDeveloperSettings::StaticClass(); C = C->GetSuperClass())
+        if (C->HasAnyClassFlags(CLASS_Config))
+            return true;
+    return false;
+}
+
 void UDeveloperSettings::LoadConfig(const FString& Filename)
 {
+    // Settings that fill themselves (from other sections) have no section of their own.
+    if (!IsConfigClass())
+        return;
     const FString File = Filename.empty() ? GEngineIni : Filename;
     const FString Section = GetConfigSectionName();
     GetClass()->ForEachProperty([&](FProperty* Property) {

@@ -1,8 +1,9 @@
 #pragma once
 // Developer settings: classes whose default object takes its reflected properties from a
 // section of the engine config. The section is the class's ConfigSection (B.Config(...)), or
-// "/Script/<Module>.<Class>" from its package and reflected name. Keys that are absent keep the
-// constructor's defaults; a value that does not parse is skipped the same way.
+// "/Script/<Module>.<Class>" from its package and reflected name. Only config classes load
+// (CLASS_Config, which B.Config(...) sets); others fill themselves. Keys that are absent keep
+// the constructor's defaults; a value that does not parse is skipped the same way.
 #include "object/Class.h"
 
 class UDeveloperSettings : public UObject
@@ -14,6 +15,7 @@ public:
     // Reads this object's properties from its section of the named config.
     void LoadConfig(const FString& Filename = FString());
     FString GetConfigSectionName() const;
+    bool IsConfigClass() const;
     FName GetContainerName() const { return FName("Project"); }
     FName GetCategoryName() const { return FName("Game"); }
     FName GetSectionName() const { return GetClass()->GetFName(); }

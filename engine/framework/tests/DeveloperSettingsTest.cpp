@@ -38,6 +38,7 @@ VENUM_REFLECT(ETestQuality, "/Script/FrameworkTests")
 
 VCLASS_REFLECT(UTestSettings, "/Script/FrameworkTests")
 {
+    B.ClassFlags(CLASS_Config);
     B.Property("bEnabled", &UTestSettings::bEnabled, CPF_Edit | CPF_Config);
     B.Property("Count", &UTestSettings::Count, CPF_Edit | CPF_Config);
     B.Property("Timeout", &UTestSettings::Timeout, CPF_Edit | CPF_Config);
@@ -99,5 +100,25 @@ TEST(DeveloperSettingsTest, EnumsReadByNameOrNumberAndBadValuesAreSkipped)
         EXPECT_EQ(Settings->Quality, Case.Expected) << Case.Text;
         EXPECT_EQ(Settings->Count, 5);
     }
+    GConfig->Clear(GEngineIni);
+}
+
+class USelfFilledSettings : public UDeveloperSettings
+{
+    VCLASS(USelfFilledSettings, UDeveloperSettings)
+public:
+    int32 Value = 1;
+};
+
+VCLASS_REFLECT(USelfFilledSettings, "/Script/FrameworkTests")
+{
+    B.Property("Value", &USelfFilledSettings::Value, CPF_Edit);
+}
+
+TEST(DeveloperSettingsTest, SettingsThatAreNotConfigClassesIgnoreTheirSection)
+{
+    GConfig->LoadText(GEngineIni, "[/Script/FrameworkTests.SelfFilledSettings]\nValue=9\n");
+    auto* Settings = NewObject<USelfFilledSettings>();
+    EXPECT_EQ(Settings->Value, 1);
     GConfig->Clear(GEngineIni);
 }
