@@ -11,7 +11,6 @@
 // every state change prints with the flipbook and frame the sprite shows.
 #include "KestrixAnimBlueprintBuilder.h"
 #include "KestrixAnimNode_OverrideSlot.h"
-#include "KestrixAnimNodes.h"
 #include "KestrixAnimNotify_PlaySound.h"
 #include "KestrixAnimPlayer.h"
 #include "KestrixAnimationComponent.h"
@@ -77,15 +76,21 @@ struct FMovementCue
 constexpr FMovementCue MovementCues[] = {
     {20, EKestrixMovement::Walk}, {65, EKestrixMovement::Jump}, {85, EKestrixMovement::Walk}, {105, EKestrixMovement::Idle}};
 
+// A flipbook of Frames one-frame key frames, each its own sprite.
+UPaperFlipbook* MakeFlipbook(UObject* Outer, FName FlipbookName, int32 Frames, float FramesPerSecond)
+{
+    auto* Flipbook = NewObject<UPaperFlipbook>(Outer, nullptr, FlipbookName);
+    Flipbook->SetFramesPerSecond(FramesPerSecond);
+    for (int32 I = 0; I < Frames; ++I)
+        Flipbook->AddKeyFrame({NewObject<UPaperSprite>(Flipbook), 1});
+    return Flipbook;
+}
+
 // A sequence over one flipbook of Frames one-frame key frames.
 UKestrixAnimSequence_Flipbook* MakeSingleFlipbookSequence(FName SequenceName, FName FlipbookName, int32 Frames, float FramesPerSecond)
 {
     auto* Sequence = NewObject<UKestrixAnimSequence_Flipbook>(nullptr, nullptr, SequenceName);
-    auto* Flipbook = NewObject<UPaperFlipbook>(Sequence, nullptr, FlipbookName);
-    Flipbook->SetFramesPerSecond(FramesPerSecond);
-    for (int32 I = 0; I < Frames; ++I)
-        Flipbook->AddKeyFrame({NewObject<UPaperSprite>(Flipbook), 1});
-    Sequence->AnimDataSource = {Flipbook};
+    Sequence->AnimDataSource = {MakeFlipbook(Sequence, FlipbookName, Frames, FramesPerSecond)};
     return Sequence;
 }
 
@@ -362,11 +367,7 @@ private:
                 .Event("OnTick",
                        [AttackSequence, AttackListener](UObject* Self, FScriptParams&) { StartAttackWhenAsked(Self, AttackSequence, AttackListener); })
                 .OverrideSlot("Attack", "Action")
-                .Node<FKestrixAnimNode_Sink>("AnimGraph",
-                                             [](FKestrixAnimNode_Sink& Node, const FKestrixNodeIndexer& Index) {
-                                                 Node.Name = "AnimGraph";
-                                                 Node.Result.LinkID = Index.Front("AttackSlot");
-                                             })
+                .Sink("AnimGraph", "AttackSlot", "AnimGraph")
                 .Node<FKestrixAnimNode_OverrideSlot>("AttackSlot",
                                                      [](FKestrixAnimNode_OverrideSlot& Node, const FKestrixNodeIndexer& Index) {
                                                          Node.SlotName = "Attack";
@@ -392,13 +393,7 @@ private:
         auto* Sequence = NewObject<UKestrixAnimSequence_Flipbook>(nullptr, nullptr, "Walk");
         Sequence->AnimDataSource.clear();
         for (const char* Direction : {"Walk_East", "Walk_North", "Walk_West", "Walk_South"})
-        {
-            auto* Flipbook = NewObject<UPaperFlipbook>(Sequence, nullptr, Direction);
-            Flipbook->SetFramesPerSecond(10.f);
-            for (int32 I = 0; I < 8; ++I)
-                Flipbook->AddKeyFrame({NewObject<UPaperSprite>(Flipbook), 1});
-            Sequence->AnimDataSource.push_back(Flipbook);
-        }
+            Sequence->AnimDataSource.push_back(MakeFlipbook(Sequence, Direction, 8, 10.f));
         Sequence->bDirectionalSequence = true;
         AddFootstep(Sequence);
         return Sequence;

@@ -45,7 +45,6 @@ VSTRUCT_REFLECT(FKestrixOverrideSlotDescriptor, "/Script/Kestrix")
     B.Property("GroupName", &FKestrixOverrideSlotDescriptor::GroupName);
 }
 
-// The engine's colour is not a reflected type, so the colour stays native-only.
 VSTRUCT_REFLECT(FKestrixAnimTrackMetadata, "/Script/Kestrix")
 {
     B.Property("Color", &FKestrixAnimTrackMetadata::Color);

@@ -15,11 +15,6 @@ void WarnUnregisteredSlot(FName SlotName)
         FText::Format(NSLOCTEXT("Kestrix", "InvalidOverrideSlot", "Tried to play animation override on inexistent slot '{0}'."), SlotName));
 }
 
-float ClampToSequence(float Time, const UKestrixAnimSequence& Sequence)
-{
-    return std::clamp(Time, 0.f, std::max(Sequence.GetTotalDuration(), 0.f));
-}
-
 template <typename TOutputs>
 auto FindSlotOutput(TOutputs& Outputs, FName SlotName)
 {
@@ -62,7 +57,7 @@ bool UKestrixAnimInstance::PlayAnimationOverride(UKestrixAnimSequence* Sequence,
     Record->SlotName = SlotName;
     Record->GroupName = GroupName;
     Record->PlayRate = PlayRate;
-    Record->Time = ClampToSequence(StartPosition, *Sequence);
+    Record->Time = Sequence->ClampTime(StartPosition);
     Record->Callback = std::move(Callback);
     Record->Serial = ++LastOverrideSerial;
 
@@ -135,7 +130,7 @@ void UKestrixAnimInstance::UpdateOverride(uint32 Serial, float DeltaTime)
     {
         FKestrixPlaybackEntry Entry;
         Entry.Sequence = Sequence;
-        Entry.Time = ClampToSequence(Time, *Sequence);
+        Entry.Time = Sequence->ClampTime(Time);
         OverrideOutputs.push_back({Record->SlotName, FKestrixEvaluationOutput{{Entry}, 0.f}});
         return;
     }

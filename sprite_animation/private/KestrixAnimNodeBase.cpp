@@ -3,7 +3,6 @@
 #include "KestrixAnimInstance.h"
 #include "KestrixAnimSequence.h"
 #include "object/FunctionParams.h"
-#include <algorithm>
 
 VSTRUCT_REFLECT(FKestrixExposedValueHandler, "/Script/Kestrix")
 {
@@ -102,11 +101,11 @@ void FKestrixAnimNode_Base::EvaluateFromParent(FKestrixEvaluationOutput& Output)
     RunOnce(bRunning, [&] { Evaluate(Output); });
 }
 
-void FKestrixAnimNode_Base::SetSingleEntry(FKestrixEvaluationOutput& Output, UKestrixAnimSequence* Sequence, float Time)
+void FKestrixAnimNode_Base::SetSingleEntry(FKestrixEvaluationOutput& Output, UKestrixAnimSequence& Sequence, float Time)
 {
     FKestrixPlaybackEntry Entry;
-    Entry.Sequence = Sequence;
-    Entry.Time = std::clamp(Time, 0.f, std::max(Sequence ? Sequence->GetTotalDuration() : 0.f, 0.f));
+    Entry.Sequence = &Sequence;
+    Entry.Time = Sequence.ClampTime(Time);
     Output.Entries.clear();
     Output.Entries.push_back(Entry);
 }

@@ -148,5 +148,5 @@ void FKestrixAnimNode_RandomPlayer::Update(const FKestrixAnimationUpdateContext&
 void FKestrixAnimNode_RandomPlayer::Evaluate(FKestrixEvaluationOutput& Output)
 {
     if (UKestrixAnimSequence* Sequence = CurrentSequence())
-        SetSingleEntry(Output, Sequence, Time);
+        SetSingleEntry(Output, *Sequence, Time);
 }

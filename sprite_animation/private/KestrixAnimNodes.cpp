@@ -51,5 +51,5 @@ void FKestrixAnimNode_PlaySequence::Update(const FKestrixAnimationUpdateContext&
 void FKestrixAnimNode_PlaySequence::Evaluate(FKestrixEvaluationOutput& Output)
 {
     if (AnimSequence)
-        SetSingleEntry(Output, AnimSequence, Time);
+        SetSingleEntry(Output, *AnimSequence, Time);
 }

@@ -63,7 +63,6 @@ void UKestrixAnimPlayer::AdvancePlayback(UKestrixAnimSequence* Sequence, float& 
     if (Duration <= 0.f || !bPlaying)
         return;
     const float PreviousTime = Time;
-    const bool bHasRenderComponent = RegisteredRenderComponent.IsValid();
     const float Step = PlaybackMode == EAnimPlayerPlaybackMode::Reversed ? -DeltaTime : DeltaTime;
 
     bool bFinished = false;
@@ -81,7 +80,7 @@ void UKestrixAnimPlayer::AdvancePlayback(UKestrixAnimSequence* Sequence, float& 
         Time = (bLooping && bFinished) ? Duration + Target : FMath::Max(Target, 0.f);
     }
 
-    if (Weight > NotifyWeightThreshold && !bSuppressNotifies && bHasRenderComponent)
+    if (!bSuppressNotifies)
         GatherNotifies(Sequence, Step, Time, PreviousTime, Weight, OwningInstance);
     if (bFinished)
         FirePlaybackEvents(Sequence, bLooping, Time, PreviousTime);

@@ -4,6 +4,7 @@
 #include "KestrixCustomVersion.h"
 #include "core/Math.h"
 #include "paper2d/PaperFlipbook.h"
+#include <algorithm>
 
 struct FKestrixAnimSequenceReflection
 {
@@ -27,6 +28,11 @@ VCLASS_REFLECT(UKestrixAnimSequence, "/Script/Kestrix")
 int32 UKestrixAnimSequence::GetNumberOfFrames() const
 {
     return FMath::CeilToInt(GetFramesPerSecond() * GetTotalDuration());
+}
+
+float UKestrixAnimSequence::ClampTime(float Time) const
+{
+    return std::clamp(Time, 0.f, std::max(GetTotalDuration(), 0.f));
 }
 
 void UKestrixAnimSequence::PostInitProperties()

@@ -90,7 +90,7 @@ struct FKestrixAnimNode_Base
 
 protected:
     // The output becomes one default entry of Sequence at Time, clamped to the sequence's length.
-    static void SetSingleEntry(FKestrixEvaluationOutput& Output, UKestrixAnimSequence* Sequence, float Time);
+    static void SetSingleEntry(FKestrixEvaluationOutput& Output, UKestrixAnimSequence& Sequence, float Time);
 
 private:
     bool bRunning = false;  // inside one of its operations, driven by a parent

@@ -29,6 +29,8 @@ public:
     virtual int32 GetNumberOfFrames() const;
     virtual bool IsDataSourceEntryValid(int32 Index) const { return false; }
     virtual FName GetDataSourcePropertyName() const { return FName("AnimDataSource"); }
+    // Time held between 0 and the length (a negative length counts as 0).
+    float ClampTime(float Time) const;
 
     // The data-source entry for a direction (entry 0 unless the sequence is directional); none
     // when the entry does not exist or the sequence kind has no data source.

@@ -1,12 +1,10 @@
-#include "KestrixAnimBlueprintBuilder.h"
 #include "KestrixAnimInstance.h"
 #include "KestrixAnimNode_OverrideSlot.h"
-#include "KestrixAnimNodes.h"
 #include "KestrixAnimPlayer.h"
 #include "KestrixAnimationComponent.h"
-#include "KestrixAnimationSource_Flipbook.h"
 #include "KestrixCharacter.h"
 #include "KestrixPlaySlotOverrideAction.h"
+#include "KestrixTestBlueprints.h"
 #include "KestrixTestTypes.h"
 #include "core/Log.h"
 #include "framework/GameInstance.h"
@@ -49,22 +47,7 @@ protected:
 
     UKestrixAnimBPGeneratedClass* OverrideBlueprint()
     {
-        UKestrixAnimSequence* Played = Walk;
-        return FKestrixAnimBlueprintBuilder("ABP_Override")
-            .AnimationSource(NewObject<UKestrixAnimationSource_Flipbook>())
-            .Node<FKestrixAnimNode_Sink>("Root",
-                                         [](FKestrixAnimNode_Sink& Node, const FKestrixNodeIndexer& Index) {
-                                             Node.Name = "AnimGraph";
-                                             Node.Result.LinkID = Index.Front("Slot");
-                                         })
-            .Node<FKestrixAnimNode_OverrideSlot>("Slot",
-                                                 [](FKestrixAnimNode_OverrideSlot& Node, const FKestrixNodeIndexer& Index) {
-                                                     Node.SlotName = "Upper";
-                                                     Node.GroupName = "Body";
-                                                     Node.Animation.LinkID = Index.Front("Play");
-                                                 })
-            .Node<FKestrixAnimNode_PlaySequence>("Play",
-                                                 [Played](FKestrixAnimNode_PlaySequence& Node, const FKestrixNodeIndexer&) { Node.AnimSequence = Played; })
+        return SlotBlueprint("ABP_Override", Walk, "Upper", "Body")
             .OverrideSlot("Upper", "Body")
             .OverrideSlot("Lower", "Body")
             .OverrideSlot("Face", "Head")
@@ -80,7 +63,7 @@ protected:
         });
     }
 
-    FKestrixAnimNode_PlaySequence* WalkNode() const { return FindValuePtr<FKestrixAnimNode_PlaySequence>(Instance, "Play"); }
+    FKestrixAnimNode_PlaySequence* WalkNode() const { return PlayNode(Instance); }
     UKestrixAnimSequence* Shown() const { return Instance->GetPlayer()->GetCurrentAnimSequence(); }
 
     UKestrixAnimSequence_Flipbook* Walk = nullptr;

@@ -8,14 +8,8 @@ FKestrixAnimBlueprintBuilder PlayBlueprint(FName ClassName, UKestrixAnimSequence
     Builder.AnimationSource(NewObject<UKestrixAnimationSource_Flipbook>())
         .Variable<float>("TickDelta", -1.f)
         .Event("OnTick", [](UObject* Self, FScriptParams& Params) { SetValue<float>(Self, "TickDelta", Params.Get<float>("DeltaTime")); })
-        .Node<FKestrixAnimNode_Sink>("Root",
-                                     [RootName](FKestrixAnimNode_Sink& Node, const FKestrixNodeIndexer& Index) {
-                                         Node.Name = RootName;
-                                         Node.Result.LinkID = Index.Front("Play");
-                                     })
-        .Node<FKestrixAnimNode_PlaySequence>("Play", [Sequence](FKestrixAnimNode_PlaySequence& Node, const FKestrixNodeIndexer&) {
-            Node.AnimSequence = Sequence;
-        });
+        .Sink("Root", "Play", RootName)
+        .PlaySequence("Play", Sequence);
     return Builder;
 }
 
@@ -28,19 +22,13 @@ FKestrixAnimBlueprintBuilder SlotBlueprint(FName ClassName, UKestrixAnimSequence
 {
     FKestrixAnimBlueprintBuilder Builder(ClassName);
     Builder.AnimationSource(NewObject<UKestrixAnimationSource_Flipbook>())
-        .Node<FKestrixAnimNode_Sink>("Root",
-                                     [](FKestrixAnimNode_Sink& Node, const FKestrixNodeIndexer& Index) {
-                                         Node.Name = "AnimGraph";
-                                         Node.Result.LinkID = Index.Front("Slot");
-                                     })
+        .Sink("Root", "Slot", "AnimGraph")
         .Node<FKestrixAnimNode_OverrideSlot>("Slot",
                                              [SlotName, GroupName](FKestrixAnimNode_OverrideSlot& Node, const FKestrixNodeIndexer& Index) {
                                                  Node.SlotName = SlotName;
                                                  Node.GroupName = GroupName;
                                                  Node.Animation.LinkID = Index.Front("Play");
                                              })
-        .Node<FKestrixAnimNode_PlaySequence>("Play", [Sequence](FKestrixAnimNode_PlaySequence& Node, const FKestrixNodeIndexer&) {
-            Node.AnimSequence = Sequence;
-        });
+        .PlaySequence("Play", Sequence);
     return Builder;
 }
