@@ -6,15 +6,10 @@ VCLASS_REFLECT(UFXSystemAsset, "/Script/Engine")
     B.Property("Duration", &UFXSystemAsset::Duration);
 }
 
-struct FFXSystemComponentReflection
-{
-    static constexpr auto Asset = &UFXSystemComponent::Asset;
-};
-
 VCLASS_REFLECT(UFXSystemComponent, "/Script/Engine")
 {
     B.ClassFlags(CLASS_Abstract);
-    B.Property("Asset", FFXSystemComponentReflection::Asset);
+    B.Property("Asset", &UFXSystemComponent::Asset);
     B.Property("bAutoDestroy", &UFXSystemComponent::bAutoDestroy);
 }
 

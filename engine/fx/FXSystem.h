@@ -36,7 +36,6 @@ public:
     void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
 protected:
-    friend struct FFXSystemComponentReflection;
     UFXSystemAsset* Asset = nullptr;
 
 private:

@@ -10,14 +10,9 @@ VSTRUCT_REFLECT(FMovieSceneEasingSettings, "/Script/MovieScene")
     B.Property("EaseOutDuration", &FMovieSceneEasingSettings::EaseOutDuration);
 }
 
-struct FMovieSceneSectionReflection
-{
-    static constexpr auto SectionRange = &UMovieSceneSection::SectionRange;
-};
-
 VCLASS_REFLECT(UMovieSceneSection, "/Script/MovieScene")
 {
-    B.Property("SectionRange", FMovieSceneSectionReflection::SectionRange);
+    B.Property("SectionRange", &UMovieSceneSection::SectionRange);
     B.Property("Easing", &UMovieSceneSection::Easing);
 }
 

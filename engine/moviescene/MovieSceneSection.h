@@ -48,6 +48,5 @@ public:
     virtual void GetSnapTimes(std::vector<FFrameNumber>& OutSnapTimes, bool bGetSectionBorders) const;
 
 private:
-    friend struct FMovieSceneSectionReflection;
     FFrameNumberRange SectionRange;
 };

@@ -78,6 +78,11 @@ inline EClassFlags operator|(EClassFlags A, EClassFlags B) { return EClassFlags(
 class UClass;
 class UScriptStruct;
 class UEnum;
+namespace Reflection
+{
+template <typename T>
+class TClassBinder;
+}
 
 // In a reflected class: VCLASS(UThis, USuper). Declares StaticClass and the usual aliases.
 #define VCLASS(ThisClass, SuperClass)                                  \
@@ -85,7 +90,9 @@ public:                                                                \
     using Super = SuperClass;                                          \
     using ThisClassType = ThisClass;                                   \
     static UClass* StaticClass();                                      \
-    static constexpr const char* StaticClassCppName() { return #ThisClass; }
+    static constexpr const char* StaticClassCppName() { return #ThisClass; }        \
+    /* The class's reflection block may name its private members. */              \
+    friend void VelmorBindClass(::Reflection::TClassBinder<ThisClass>& B);
 
 // In a reflected struct: VSTRUCT(FThis) or VSTRUCT_CHILD(FThis, FSuper).
 #define VSTRUCT(ThisStruct)                    \

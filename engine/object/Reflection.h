@@ -302,14 +302,14 @@ UFunction* MakeDelegateSignature(const char* CppName, const char* PackageName)
         static UClass* C = ::Reflection::CreateNativeClass<Class>(#Class, PackageName);                               \
         return C;                                                                                                     \
     }                                                                                                                 \
-    static void VELMOR_CONCAT(BindClass_, Class)(::Reflection::TClassBinder<Class> & B);                             \
+    void VelmorBindClass(::Reflection::TClassBinder<Class> & B);                                                      \
     static ::Reflection::FRegistrant VELMOR_CONCAT(Registrant_, Class)(                                               \
         []() -> UStruct* { return Class::StaticClass(); },                                                            \
         [](UStruct* S) {                                                                                              \
             ::Reflection::TClassBinder<Class> B(static_cast<UClass*>(S));                                             \
-            VELMOR_CONCAT(BindClass_, Class)(B);                                                                      \
+            VelmorBindClass(B);                                                                                       \
         });                                                                                                           \
-    static void VELMOR_CONCAT(BindClass_, Class)([[maybe_unused]] ::Reflection::TClassBinder<Class> & B)
+    void VelmorBindClass([[maybe_unused]] ::Reflection::TClassBinder<Class> & B)
 
 #define VSTRUCT_REFLECT(Struct, PackageName)                                                                          \
     UScriptStruct* Struct::StaticStruct()                                                                             \

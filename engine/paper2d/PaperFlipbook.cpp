@@ -8,16 +8,10 @@ VSTRUCT_REFLECT(FPaperFlipbookKeyFrame, "/Script/Paper2D")
     B.Property("FrameRun", &FPaperFlipbookKeyFrame::FrameRun);
 }
 
-struct FPaperFlipbookReflection
-{
-    static constexpr auto FramesPerSecond = &UPaperFlipbook::FramesPerSecond;
-    static constexpr auto KeyFrames = &UPaperFlipbook::KeyFrames;
-};
-
 VCLASS_REFLECT(UPaperFlipbook, "/Script/Paper2D")
 {
-    B.Property("FramesPerSecond", FPaperFlipbookReflection::FramesPerSecond);
-    B.Property("KeyFrames", FPaperFlipbookReflection::KeyFrames);
+    B.Property("FramesPerSecond", &UPaperFlipbook::FramesPerSecond);
+    B.Property("KeyFrames", &UPaperFlipbook::KeyFrames);
 }
 
 void UPaperFlipbook::SetFramesPerSecond(float NewFramesPerSecond)

@@ -37,8 +37,6 @@ public:
     using UObject::Serialize;
 
 private:
-    friend struct FPaperFlipbookReflection;
-
     // Players ask for the length every frame; it changes only with the key frames or the rate.
     void RecomputeLength();
 

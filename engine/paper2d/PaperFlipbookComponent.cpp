@@ -3,16 +3,10 @@
 
 IMPLEMENT_DYNAMIC_DELEGATE(FFlipbookFinishedPlaySignature, "/Script/Paper2D")
 
-struct FPaperFlipbookComponentReflection
-{
-    static constexpr auto SourceFlipbook = &UPaperFlipbookComponent::SourceFlipbook;
-    static constexpr auto bLooping = &UPaperFlipbookComponent::bLooping;
-};
-
 VCLASS_REFLECT(UPaperFlipbookComponent, "/Script/Paper2D")
 {
-    B.Property("SourceFlipbook", FPaperFlipbookComponentReflection::SourceFlipbook);
-    B.Property("bLooping", FPaperFlipbookComponentReflection::bLooping);
+    B.Property("SourceFlipbook", &UPaperFlipbookComponent::SourceFlipbook);
+    B.Property("bLooping", &UPaperFlipbookComponent::bLooping);
     B.Property("OnFinishedPlaying", &UPaperFlipbookComponent::OnFinishedPlaying, CPF_BlueprintAssignable);
     B.Function("GetFlipbook", &UPaperFlipbookComponent::GetFlipbook, FUNC_BlueprintCallable | FUNC_BlueprintPure);
     B.Function("SetFlipbook", &UPaperFlipbookComponent::SetFlipbook, {"NewFlipbook"});

@@ -36,7 +36,6 @@ public:
     FFlipbookFinishedPlaySignature OnFinishedPlaying;
 
 protected:
-    friend struct FPaperFlipbookComponentReflection;
     UPaperFlipbook* SourceFlipbook = nullptr;
     bool bLooping = true;
 

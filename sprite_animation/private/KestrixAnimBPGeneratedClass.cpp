@@ -53,24 +53,13 @@ VSTRUCT_REFLECT(FKestrixAnimTrackMetadata, "/Script/Kestrix")
 
 VSTRUCT_REFLECT(FKestrixAnimBPDebugData, "/Script/Kestrix") {}
 
-struct FKestrixAnimBPGeneratedClassReflection
-{
-    using C = UKestrixAnimBPGeneratedClass;
-    static constexpr auto SupportedAnimationSource = &C::SupportedAnimationSource;
-    static constexpr auto EvaluateGraphExposedInputs = &C::EvaluateGraphExposedInputs;
-    static constexpr auto StateMachines = &C::StateMachines;
-    static constexpr auto AnimNotifyFunctionMapping = &C::AnimNotifyFunctionMapping;
-    static constexpr auto RegisteredOverrideSlots = &C::RegisteredOverrideSlots;
-};
-
 VCLASS_REFLECT(UKestrixAnimBPGeneratedClass, "/Script/Kestrix")
 {
-    using R = FKestrixAnimBPGeneratedClassReflection;
-    B.Property("SupportedAnimationSource", R::SupportedAnimationSource, CPF_Private);
-    B.Property("EvaluateGraphExposedInputs", R::EvaluateGraphExposedInputs, CPF_Private);
-    B.Property("StateMachines", R::StateMachines, CPF_Private);
-    B.Property("AnimNotifyFunctionMapping", R::AnimNotifyFunctionMapping, CPF_Private);
-    B.Property("RegisteredOverrideSlots", R::RegisteredOverrideSlots, CPF_Private);
+    B.Property("SupportedAnimationSource", &UKestrixAnimBPGeneratedClass::SupportedAnimationSource, CPF_Private);
+    B.Property("EvaluateGraphExposedInputs", &UKestrixAnimBPGeneratedClass::EvaluateGraphExposedInputs, CPF_Private);
+    B.Property("StateMachines", &UKestrixAnimBPGeneratedClass::StateMachines, CPF_Private);
+    B.Property("AnimNotifyFunctionMapping", &UKestrixAnimBPGeneratedClass::AnimNotifyFunctionMapping, CPF_Private);
+    B.Property("RegisteredOverrideSlots", &UKestrixAnimBPGeneratedClass::RegisteredOverrideSlots, CPF_Private);
 }
 
 namespace

@@ -13,29 +13,20 @@ VCLASS_REFLECT(UKestrixAnimInstanceManager, "/Script/Kestrix") {}
 
 VCLASS_REFLECT(UKestrixSequencerSource, "/Script/Kestrix") {}
 
-struct FKestrixAnimInstanceReflection
-{
-    using C = UKestrixAnimInstance;
-    static constexpr auto bAllowTransitionalStates = &C::bAllowTransitionalStates;
-    static constexpr auto OnAnimSequenceUpdated = &C::OnAnimSequenceUpdated;
-    static constexpr auto OnAnimSequencePlaybackComplete = &C::OnAnimSequencePlaybackComplete;
-};
-
 VCLASS_REFLECT(UKestrixAnimInstance, "/Script/Kestrix")
 {
     using C = UKestrixAnimInstance;
-    using R = FKestrixAnimInstanceReflection;
     const uint32 Pure = FUNC_Final | FUNC_BlueprintCallable | FUNC_BlueprintPure;
     const uint32 ScriptOnlyEvent = FUNC_Event | FUNC_BlueprintEvent;
     B.ClassFlags(CLASS_Abstract | CLASS_Transient);
     B.Property("AnimPlayer", &C::AnimPlayer, CPF_Transient);
     B.Property("PaperCharacter", &C::PaperCharacter, CPF_Transient | CPF_BlueprintVisible | CPF_BlueprintReadOnly);
     B.Property("bIgnoreTimeDilation", &C::bIgnoreTimeDilation, CPF_Edit | CPF_BlueprintVisible);
-    B.Property("bAllowTransitionalStates", R::bAllowTransitionalStates, CPF_Edit | CPF_Private);
+    B.Property("bAllowTransitionalStates", &C::bAllowTransitionalStates, CPF_Edit | CPF_Private);
     B.Event("OnInit", &C::OnInit_Implementation);
     B.Event("OnTick", &C::OnTick_Implementation, {"DeltaTime"});
-    B.Function("OnAnimSequenceUpdated", R::OnAnimSequenceUpdated, ScriptOnlyEvent, {"From", "To", "CurrentProgress"});
-    B.Function("OnAnimSequencePlaybackComplete", R::OnAnimSequencePlaybackComplete, ScriptOnlyEvent, {"InAnimSequence"});
+    B.Function("OnAnimSequenceUpdated", &C::OnAnimSequenceUpdated, ScriptOnlyEvent, {"From", "To", "CurrentProgress"});
+    B.Function("OnAnimSequencePlaybackComplete", &C::OnAnimSequencePlaybackComplete, ScriptOnlyEvent, {"InAnimSequence"});
     B.Function("GetOwningActor", &C::GetOwningActor, Pure);
     B.Function("GetPaperCharacter", &C::GetPaperCharacter, Pure);
     B.Function("GetPlayer", &C::GetPlayer, Pure);

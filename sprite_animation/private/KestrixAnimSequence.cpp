@@ -6,16 +6,11 @@
 #include "paper2d/PaperFlipbook.h"
 #include <algorithm>
 
-struct FKestrixAnimSequenceReflection
-{
-    static constexpr auto AnimNotifies = &UKestrixAnimSequence::AnimNotifies;
-};
-
 VCLASS_REFLECT(UKestrixAnimSequence, "/Script/Kestrix")
 {
     B.ClassFlags(CLASS_Abstract);
     B.Property("AnimSource", &UKestrixAnimSequence::AnimSource, CPF_Edit | CPF_EditConst);
-    B.Property("AnimNotifies", FKestrixAnimSequenceReflection::AnimNotifies, CPF_Edit | CPF_InstancedReference | CPF_Private);
+    B.Property("AnimNotifies", &UKestrixAnimSequence::AnimNotifies, CPF_Edit | CPF_InstancedReference | CPF_Private);
     B.Property("DisplayName", &UKestrixAnimSequence::DisplayName, CPF_None);
     B.Property("PaperFlipbook", &UKestrixAnimSequence::PaperFlipbook, CPF_None);
     B.Property("bDirectionalSequence", &UKestrixAnimSequence::bDirectionalSequence);

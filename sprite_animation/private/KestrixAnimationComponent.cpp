@@ -5,17 +5,12 @@
 
 VSTRUCT_REFLECT(FKestrixComponentReference, "/Script/Kestrix") {}
 
-struct FKestrixAnimationComponentReflection
-{
-    static constexpr auto AnimInstanceClass = &UKestrixAnimationComponent::AnimInstanceClass;
-};
-
 VCLASS_REFLECT(UKestrixAnimationComponent, "/Script/Kestrix")
 {
     using C = UKestrixAnimationComponent;
     B.Interface<UKestrixAnimInstanceManager>();
     B.Interface<UKestrixSequencerSource>();
-    B.Property("AnimInstanceClass", FKestrixAnimationComponentReflection::AnimInstanceClass, CPF_Edit | CPF_Private);
+    B.Property("AnimInstanceClass", &UKestrixAnimationComponent::AnimInstanceClass, CPF_Edit | CPF_Private);
     B.Property("RenderComponent", &C::RenderComponent, CPF_None);
     B.Property("RenderComponentRef", &C::RenderComponentRef, CPF_Edit);
     B.Property("AnimInstance", &C::AnimInstance, CPF_Transient | CPF_BlueprintVisible | CPF_BlueprintReadOnly);

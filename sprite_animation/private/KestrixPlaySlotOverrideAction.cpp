@@ -5,11 +5,6 @@
 
 IMPLEMENT_DYNAMIC_DELEGATE(FKestrixPlaySlotOverrideOutputSignature, "/Script/Kestrix")
 
-struct FKestrixPlaySlotOverrideActionReflection
-{
-    static constexpr auto OnAnimationOverrideEnd = &UKestrixPlaySlotOverrideAction::OnAnimationOverrideEnd;
-};
-
 VCLASS_REFLECT(UKestrixPlaySlotOverrideAction, "/Script/Kestrix")
 {
     using C = UKestrixPlaySlotOverrideAction;
@@ -18,7 +13,7 @@ VCLASS_REFLECT(UKestrixPlaySlotOverrideAction, "/Script/Kestrix")
     B.Property("OnCancelled", &C::OnCancelled, CPF_BlueprintAssignable);
     B.Function("PlayAnimationOverrideWithCallbacks", &C::PlayAnimationOverrideWithCallbacks, FUNC_BlueprintCallable,
                {"AnimInstance", "AnimSequence", "WorldContextObject", "SlotName", "PlayRate", "StartingPosition"});
-    B.Function("OnAnimationOverrideEnd", FKestrixPlaySlotOverrideActionReflection::OnAnimationOverrideEnd, FUNC_Private, {"bCompleted"});
+    B.Function("OnAnimationOverrideEnd", &UKestrixPlaySlotOverrideAction::OnAnimationOverrideEnd, FUNC_Private, {"bCompleted"});
 }
 
 UKestrixPlaySlotOverrideAction* UKestrixPlaySlotOverrideAction::PlayAnimationOverrideWithCallbacks(UKestrixAnimInstance* AnimInstance,

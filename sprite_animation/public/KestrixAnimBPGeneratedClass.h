@@ -134,8 +134,6 @@ public:
     void PurgeClass() override;
 
 private:
-    friend struct FKestrixAnimBPGeneratedClassReflection;
-
     UKestrixAnimationSource* SupportedAnimationSource = nullptr;
     std::vector<FKestrixExposedValueHandler> EvaluateGraphExposedInputs;
     std::vector<FKestrixAnimStateMachine> StateMachines;

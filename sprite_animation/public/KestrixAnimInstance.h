@@ -128,8 +128,6 @@ protected:
     void UpdateAnimation(float DeltaTime);
 
 private:
-    friend struct FKestrixAnimInstanceReflection;
-
     FKestrixAnimNode_Base* RootNode = nullptr;
     TScriptInterface<IKestrixAnimInstanceManager> Manager;
     bool bAllowTransitionalStates = true;

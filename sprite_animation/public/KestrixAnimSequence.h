@@ -47,7 +47,6 @@ public:
     void Serialize(FStructuredArchiveRecord& Record) override;
 
 private:
-    friend struct FKestrixAnimSequenceReflection;
     std::vector<UKestrixAnimNotify_Base*> AnimNotifies;
     const FArrayProperty* DataSourceProperty = nullptr;
 

@@ -47,6 +47,5 @@ public:
     void Serialize(FStructuredArchiveRecord& Record) override;
 
 private:
-    friend struct FKestrixAnimationComponentReflection;
     TSubclassOf<UKestrixAnimInstance> AnimInstanceClass;
 };

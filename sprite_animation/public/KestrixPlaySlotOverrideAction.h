@@ -29,8 +29,6 @@ public:
     void Activate() override;
 
 private:
-    friend struct FKestrixPlaySlotOverrideActionReflection;
-
     float PlayRate = 1.f;
     float StartingPosition = 0.f;
     TWeakObjectPtr<UKestrixAnimInstance> AnimInstance;
