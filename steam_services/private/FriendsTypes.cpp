@@ -23,7 +23,7 @@ FGameConnectedChatJoin FGameConnectedChatJoin::FromRecord(const GameConnectedCha
 
 FGameConnectedChatLeave FGameConnectedChatLeave::FromRecord(const GameConnectedChatLeave_t& Record)
 {
-    return {FSteamID(Record.SteamIDClanChat), FSteamID(Record.SteamIDUser), Record.bKicked, Record.bDropped};
+    return {FSteamID(Record.SteamIDClanChat), FSteamID(Record.SteamIDUser), Record.bKicked != 0, Record.bDropped != 0};
 }
 
 FGameConnectedClanChatMsg FGameConnectedClanChatMsg::FromRecord(const GameConnectedClanChatMsg_t& Record)
@@ -64,7 +64,7 @@ FPersonaStateChange FPersonaStateChange::FromRecord(const PersonaStateChange_t& 
 
 FSetPersonaNameResponse FSetPersonaNameResponse::FromRecord(const SetPersonaNameResponse_t& Record)
 {
-    return {ToSteamResult(Record.Result), Record.bSuccess, Record.bLocalSuccess};
+    return {ToSteamResult(Record.Result), Record.bSuccess != 0, Record.bLocalSuccess != 0};
 }
 
 FJoinClanChatRoomCompletionResult
@@ -81,7 +81,7 @@ FClanOfficerListResponse FClanOfficerListResponse::FromRecord(const ClanOfficerL
 FDownloadClanActivityCountsResult
 FDownloadClanActivityCountsResult::FromRecord(const DownloadClanActivityCountsResult_t& Record)
 {
-    return {Record.bSuccess};
+    return {Record.bSuccess != 0};
 }
 
 FFriendsEnumerateFollowingList FFriendsEnumerateFollowingList::FromRecord(const FriendsEnumerateFollowingList_t& Record)
@@ -98,7 +98,7 @@ FFriendsGetFollowerCount FFriendsGetFollowerCount::FromRecord(const FriendsGetFo
 
 FFriendsIsFollowing FFriendsIsFollowing::FromRecord(const FriendsIsFollowing_t& Record)
 {
-    return {ToSteamResult(Record.Result), FSteamID(Record.SteamID), Record.bIsFollowing};
+    return {ToSteamResult(Record.Result), FSteamID(Record.SteamID), Record.bIsFollowing != 0};
 }
 
 VENUM_REFLECT(ESteamPersonaState, "/Script/Quillon")

@@ -10,7 +10,7 @@ namespace FriendsCalls
 inline constexpr auto SetPersonaName = QuillonCallResult<SetPersonaNameResponse_t>(
     "FOnlineAsyncTaskQuillonFriendsSetPersonaName", &SteamFriends,
     [](ISteamFriends& Friends, const FString& Name) { return Friends.SetPersonaName(Name.c_str()); },
-    [](const SetPersonaNameResponse_t& Record) { return Record.bSuccess && Record.bLocalSuccess; },
+    [](const SetPersonaNameResponse_t& Record) { return Record.bSuccess != 0 && Record.bLocalSuccess != 0; },
     &FSetPersonaNameResponse::FromRecord);
 
 inline constexpr auto DownloadClanActivityCounts = QuillonCallResult<DownloadClanActivityCountsResult_t>(
@@ -19,7 +19,7 @@ inline constexpr auto DownloadClanActivityCounts = QuillonCallResult<DownloadCla
         std::vector<CSteamID> Clans = QuillonSteam::ToCSteamIDs(SteamIDClans);
         return Friends.DownloadClanActivityCounts(Clans.data(), static_cast<int>(Clans.size()));
     },
-    [](const DownloadClanActivityCountsResult_t& Record) { return Record.bSuccess; },
+    [](const DownloadClanActivityCountsResult_t& Record) { return Record.bSuccess != 0; },
     &FDownloadClanActivityCountsResult::FromRecord);
 
 inline constexpr auto RequestClanOfficerList = QuillonCallResult<ClanOfficerListResponse_t>(

@@ -33,6 +33,7 @@ protected:
     }
 };
 
+// Flags are Steam bytes that may hold any value: every non-zero one reads as true.
 TEST_F(FriendsEventsTest, EachPayloadShapeIsConverted)
 {
     UFriends& F = *GetFriends();
@@ -42,21 +43,21 @@ TEST_F(FriendsEventsTest, EachPayloadShapeIsConverted)
               (FFriendRichPresenceUpdate{Ash, 480}));
     EXPECT_EQ(Deliver<FGameConnectedClanChatMsg>(F.GameConnectedClanChatMsg, GameConnectedClanChatMsg_t{G, A, 4}),
               (FGameConnectedClanChatMsg{Ash, Guild, 4}));
-    EXPECT_EQ(Deliver<FGameConnectedChatLeave>(F.GameConnectedChatLeave, GameConnectedChatLeave_t{G, A, true, false}),
+    EXPECT_EQ(Deliver<FGameConnectedChatLeave>(F.GameConnectedChatLeave, GameConnectedChatLeave_t{G, A, 7, 0}),
               (FGameConnectedChatLeave{Guild, Ash, true, false}));
     EXPECT_EQ(Deliver<FGameOverlayActivated>(F.GameOverlayActivated, GameOverlayActivated_t{2}),
               FGameOverlayActivated{true});
     EXPECT_EQ(Deliver<FPersonaStateChange>(F.PersonaStateChange, PersonaStateChange_t{A, 0x41}),
               (FPersonaStateChange{Ash, {ESteamPersonaChange::Name, ESteamPersonaChange::Avatar}}));
     EXPECT_EQ(Deliver<FSetPersonaNameResponse>(F.SetPersonaNameResponse,
-                                               SetPersonaNameResponse_t{true, false, static_cast<EResult>(10)}),
+                                               SetPersonaNameResponse_t{2, 0, static_cast<EResult>(10)}),
               (FSetPersonaNameResponse{ESteamResult::Busy, true, false}));
     EXPECT_EQ(Deliver<FJoinClanChatRoomCompletionResult>(
                   F.JoinClanChatRoomCompletionResult,
                   JoinClanChatRoomCompletionResult_t{G, static_cast<EChatRoomEnterResponse>(0x10F)}),
               (FJoinClanChatRoomCompletionResult{Guild, ESteamChatRoomEnterResponse::RatelimitExceeded}));
     EXPECT_EQ(Deliver<FDownloadClanActivityCountsResult>(F.DownloadClanActivityCountsResult,
-                                                         DownloadClanActivityCountsResult_t{true}),
+                                                         DownloadClanActivityCountsResult_t{0x80}),
               FDownloadClanActivityCountsResult{true});
 }
 

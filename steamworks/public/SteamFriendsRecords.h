@@ -1,6 +1,8 @@
 #pragma once
 // The callbacks and call results of ISteamFriends. Each record carries its callback id; the sizes
-// are fixed so that a record copied byte for byte keeps its meaning.
+// are fixed so that a record copied byte for byte keeps its meaning. Ids sit on 4-byte boundaries
+// (CSteamID.h); flags are bytes, any non-zero value meaning true, since a record copied from Steam
+// may hold any byte there.
 #include "CSteamID.h"
 #include "ISteamFriends.h"
 #include "SteamApiTypes.h"
@@ -14,7 +16,7 @@ struct PersonaStateChange_t
     CSteamID SteamID;
     std::int32_t ChangeFlags;  // EPersonaChange bits
 };
-static_assert(sizeof(PersonaStateChange_t) == 16);
+static_assert(sizeof(PersonaStateChange_t) == 12);
 
 struct GameOverlayActivated_t
 {
@@ -47,7 +49,7 @@ struct AvatarImageLoaded_t
     std::int32_t Width;
     std::int32_t Height;
 };
-static_assert(sizeof(AvatarImageLoaded_t) == 24);
+static_assert(sizeof(AvatarImageLoaded_t) == 20);
 
 struct ClanOfficerListResponse_t
 {
@@ -64,7 +66,7 @@ struct FriendRichPresenceUpdate_t
     CSteamID SteamIDFriend;
     AppId_t AppID;
 };
-static_assert(sizeof(FriendRichPresenceUpdate_t) == 16);
+static_assert(sizeof(FriendRichPresenceUpdate_t) == 12);
 
 struct GameRichPresenceJoinRequested_t
 {
@@ -81,7 +83,7 @@ struct GameConnectedClanChatMsg_t
     CSteamID SteamIDUser;
     std::int32_t MessageID;
 };
-static_assert(sizeof(GameConnectedClanChatMsg_t) == 24);
+static_assert(sizeof(GameConnectedClanChatMsg_t) == 20);
 
 struct GameConnectedChatJoin_t
 {
@@ -96,15 +98,15 @@ struct GameConnectedChatLeave_t
     static constexpr int k_iCallback = k_iSteamFriendsCallbacks + 40;
     CSteamID SteamIDClanChat;
     CSteamID SteamIDUser;
-    bool bKicked;
-    bool bDropped;
+    std::uint8_t bKicked;
+    std::uint8_t bDropped;
 };
-static_assert(sizeof(GameConnectedChatLeave_t) == 24);
+static_assert(sizeof(GameConnectedChatLeave_t) == 20);
 
 struct DownloadClanActivityCountsResult_t
 {
     static constexpr int k_iCallback = k_iSteamFriendsCallbacks + 41;
-    bool bSuccess;
+    std::uint8_t bSuccess;
 };
 static_assert(sizeof(DownloadClanActivityCountsResult_t) == 1);
 
@@ -114,7 +116,7 @@ struct JoinClanChatRoomCompletionResult_t
     CSteamID SteamIDClanChat;
     EChatRoomEnterResponse ChatRoomEnterResponse;
 };
-static_assert(sizeof(JoinClanChatRoomCompletionResult_t) == 16);
+static_assert(sizeof(JoinClanChatRoomCompletionResult_t) == 12);
 
 struct GameConnectedFriendChatMsg_t
 {
@@ -122,7 +124,7 @@ struct GameConnectedFriendChatMsg_t
     CSteamID SteamIDUser;
     std::int32_t MessageID;
 };
-static_assert(sizeof(GameConnectedFriendChatMsg_t) == 16);
+static_assert(sizeof(GameConnectedFriendChatMsg_t) == 12);
 
 struct FriendsGetFollowerCount_t
 {
@@ -131,16 +133,16 @@ struct FriendsGetFollowerCount_t
     CSteamID SteamID;
     std::int32_t Count;
 };
-static_assert(sizeof(FriendsGetFollowerCount_t) == 24);
+static_assert(sizeof(FriendsGetFollowerCount_t) == 16);
 
 struct FriendsIsFollowing_t
 {
     static constexpr int k_iCallback = k_iSteamFriendsCallbacks + 45;
     EResult Result;
     CSteamID SteamID;
-    bool bIsFollowing;
+    std::uint8_t bIsFollowing;
 };
-static_assert(sizeof(FriendsIsFollowing_t) == 24);
+static_assert(sizeof(FriendsIsFollowing_t) == 16);
 
 inline constexpr int k_cEnumerateFollowersMax = 50;
 
@@ -152,13 +154,13 @@ struct FriendsEnumerateFollowingList_t
     std::int32_t ResultsReturned;
     std::int32_t TotalResultCount;
 };
-static_assert(sizeof(FriendsEnumerateFollowingList_t) == 416);
+static_assert(sizeof(FriendsEnumerateFollowingList_t) == 412);
 
 struct SetPersonaNameResponse_t
 {
     static constexpr int k_iCallback = k_iSteamFriendsCallbacks + 47;
-    bool bSuccess;
-    bool bLocalSuccess;
+    std::uint8_t bSuccess;
+    std::uint8_t bLocalSuccess;
     EResult Result;
 };
 static_assert(sizeof(SetPersonaNameResponse_t) == 8);
