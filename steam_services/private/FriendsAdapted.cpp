@@ -1,8 +1,9 @@
 // The functions of UFriends that adapt Steam's answer rather than forward it.
 #include "Friends.h"
+#include "QuillonBuffers.h"
+#include "QuillonText.h"
 #include "SteamImageTexture.h"
 #include "core/StringUtil.h"
-#include <algorithm>
 #include <array>
 
 using QuillonSteam::Call;
@@ -28,17 +29,8 @@ int32 FoldFriendFlags(const std::vector<ESteamFriendFlags>& Flags)
 
 // Steam's message texts are read into buffers of this size.
 constexpr int32 MessageBufferSize = 1024;
-// More members than any friend list holds; a larger count from a script would only make a huge
-// buffer of zero IDs (or, below zero, none at all).
-constexpr int32 MaxGroupMembers = 4096;
 // The restriction bits Steam defines (Unknown 1 to Trading 64).
 constexpr int32 RestrictionBits = 7;
-
-FString DottedIPv4(uint32 Address)
-{
-    return Printf("%i.%i.%i.%i", int32((Address >> 24) & 0xFF), int32((Address >> 16) & 0xFF),
-                  int32((Address >> 8) & 0xFF), int32(Address & 0xFF));
-}
 
 // An avatar handle of Steam's as a texture; the handle says nothing without the interface.
 UTexture2D* AvatarTexture(int (ISteamFriends::*GetAvatar)(CSteamID), FSteamID SteamIDFriend)
@@ -90,7 +82,7 @@ bool UFriends::GetFriendGamePlayed(FSteamID SteamIDFriend, FSteamGameID& GameID,
     if (!Call<bool>(&ISteamFriends::GetFriendGamePlayed, SteamIDFriend, Game))
         return false;
     GameID = FSteamGameID(Game.GameID);
-    GameIP = DottedIPv4(Game.GameIP);
+    GameIP = QuillonText::FromIPv4(Game.GameIP);
     ConnectionPort = Game.GamePort;
     QueryPort = Game.QueryPort;
     SteamIDLobby = FSteamID(Game.SteamIDLobby);
@@ -127,7 +119,7 @@ int32 UFriends::GetClanChatMessage(FSteamID SteamIDClanChat, int32 MessageID, FS
 void UFriends::GetFriendsGroupMembersList(FSteamFriendsGroupID FriendsGroupID, std::vector<FSteamID>& SteamIDMembers,
                                           int32 MembersCount)
 {
-    std::vector<CSteamID> Members(static_cast<size_t>(std::clamp(MembersCount, 0, MaxGroupMembers)));
+    std::vector<CSteamID> Members = QuillonBuffers::ZeroFilled<CSteamID>(MembersCount);
     Call(&ISteamFriends::GetFriendsGroupMembersList, FriendsGroupID, Members.data(),
          static_cast<int32>(Members.size()));
     SteamIDMembers = QuillonSteam::FromCSteamIDs(Members);

@@ -89,7 +89,7 @@ public:
     int32 GetClanChatMessage(FSteamID SteamIDClanChat, int32 MessageID, FString& Text,
                              ESteamChatEntryType& ChatEntryType, FSteamID& SteamIDChatter);
     // SteamIDMembers gets exactly MembersCount entries (those Steam does not fill are zero IDs);
-    // a count below 0 or above what a friend list can hold is bounded first.
+    // the count is bounded first (QuillonBuffers.h).
     void GetFriendsGroupMembersList(FSteamFriendsGroupID FriendsGroupID, std::vector<FSteamID>& SteamIDMembers,
                                     int32 MembersCount);
     std::vector<ESteamUserRestriction> GetUserRestrictions();

@@ -1,6 +1,7 @@
 // The Friends functions: those that forward to Steam, checked against the simulated Steam's call
 // log, and those that adapt Steam's answer.
 #include "Friends.h"
+#include "QuillonBuffers.h"
 #include "QuillonTestFixture.h"
 #include "media/Texture2D.h"
 #include <functional>
@@ -260,17 +261,17 @@ TEST_F(FriendsTest, GroupMembersListHoldsExactlyTheBoundedCount)
         size_t Entries;
     };
     // A count from a script is bounded before a buffer is made from it.
-    const FCase Cases[] = {{0, 0}, {1, 1}, {5, 5}, {-3, 0}, {std::numeric_limits<int32>::max(), 4096}};
+    const FCase Cases[] = {
+        {0, 0}, {1, 1}, {5, 5}, {-3, 0}, {std::numeric_limits<int32>::max(), QuillonBuffers::MaxElements}};
     for (const FCase& Case : Cases)
     {
         std::vector<FSteamID> Members = {Drift};
         GetFriends()->GetFriendsGroupMembersList(FSteamFriendsGroupID(1), Members, Case.MembersCount);
         ASSERT_EQ(Members.size(), Case.Entries) << Case.MembersCount;
+        size_t Wrong = 0;
         for (size_t Index = 0; Index < Members.size(); ++Index)
-            EXPECT_EQ(Members[Index], Index == 0   ? Ash
-                                      : Index == 1 ? Birch
-                                                   : FSteamID())
-                << Case.MembersCount << " at " << Index;
+            Wrong += Members[Index] != (Index == 0 ? Ash : Index == 1 ? Birch : FSteamID());
+        EXPECT_EQ(Wrong, 0u) << Case.MembersCount;
     }
 }
 
