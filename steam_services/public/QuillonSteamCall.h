@@ -7,13 +7,20 @@
 //
 // Strings go to Steam as their UTF-8 text for the duration of the call (an empty string as an
 // empty text, never null); IDs and handles as their raw values; numbers and enumerations cast to
-// the parameter's type; a script variable passed for a pointer parameter receives Steam's output.
+// the parameter's type; a script variable passed for a pointer parameter receives Steam's output,
+// through a temporary of Steam's type when the two differ (a uint64 count into an int32, a double
+// into a float, a Steam enumeration into its 8-bit mirror), copied back once the call returns.
 // Answers come back as strings (null gives the empty string), IDs and handles, Steam enumerations
-// as 8-bit script enumerations (their low 8 bits) and wider counts as their low 32 bits.
+// as 8-bit script enumerations (their low 8 bits), wider counts as their low 32 bits and doubles
+// as floats.
+//
+// CallServer and CallServerOr do the same through the game-server accessors.
 #include "SteamApiInternal.h"
 #include "SteamHandles.h"
 #include "SteamID.h"
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -39,27 +46,13 @@ concept CSteamHandle = requires
     requires std::derived_from<T, TSteamHandle<T, typename T::ValueType>>;
 };
 
-// A script argument as Steam's parameter type P.
-template <typename P, typename A>
-auto ToSteam(A& Arg)
+// A double as the nearest float; beyond float's range, the infinity of its sign (a plain cast
+// would be undefined there).
+inline float ToFloat(double Value)
 {
-    using V = std::remove_cv_t<A>;
-    if constexpr (std::is_same_v<V, P>)
-        return Arg;
-    else if constexpr (std::is_same_v<P, const char*>)
-        return static_cast<const char*>(Arg.c_str());
-    else if constexpr (std::is_same_v<P, CSteamID>)
-        return Arg.ToCSteamID();
-    else if constexpr (std::is_pointer_v<P>)
-    {
-        static_assert(std::is_same_v<std::remove_pointer_t<P>, V> && !std::is_const_v<A>,
-                      "a pointer parameter takes a script variable of its own type");
-        return &Arg;
-    }
-    else if constexpr (CSteamHandle<V>)
-        return static_cast<P>(Arg.Value);
-    else
-        return static_cast<P>(Arg);
+    if (std::isfinite(Value) && std::fabs(Value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return Value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(Value);
 }
 
 // Steam's answer V as the script type TOut.
@@ -74,23 +67,83 @@ TOut FromSteam(const V& Value)
         return TOut(static_cast<typename TOut::ValueType>(Value));
     else if constexpr (std::is_enum_v<TOut>)
         return static_cast<TOut>(static_cast<uint8>(Value));
+    else if constexpr (std::is_same_v<TOut, float> && std::is_same_v<V, double>)
+        return ToFloat(Value);
     else
         return static_cast<TOut>(Value);
 }
 
-// The interface a Blueprint function calls.
-template <typename I>
-I* GetInterface()
+template <typename P, typename A>
+auto ToSteam(A& Arg);
+
+// Steam's output of type T for a script variable of another type: Steam writes the temporary,
+// which starts as the variable's value (some outputs are in/out sizes) and is copied back into
+// the variable when the temporary dies, at the end of the call's full expression.
+template <typename T, typename V>
+class TSteamOut
 {
-    return SteamUserInterface<I>();
+public:
+    explicit TSteamOut(V& InScript) : Script(InScript), Steam(ToSteam<T>(InScript)) {}
+    ~TSteamOut() { Script = FromSteam<V>(Steam); }
+    TSteamOut(const TSteamOut&) = delete;
+    TSteamOut& operator=(const TSteamOut&) = delete;
+
+    operator T*() { return &Steam; }
+
+private:
+    V& Script;
+    T Steam;
+};
+
+// A script argument as Steam's parameter type P.
+template <typename P, typename A>
+auto ToSteam(A& Arg)
+{
+    using V = std::remove_cv_t<A>;
+    if constexpr (std::is_same_v<V, P>)
+        return Arg;
+    else if constexpr (std::is_same_v<P, const char*>)
+        return static_cast<const char*>(Arg.c_str());
+    else if constexpr (std::is_same_v<P, CSteamID>)
+        return Arg.ToCSteamID();
+    else if constexpr (std::is_pointer_v<P>)
+    {
+        static_assert(!std::is_const_v<A>, "a pointer parameter takes a script variable");
+        using T = std::remove_pointer_t<P>;
+        if constexpr (std::is_same_v<T, V>)
+            return &Arg;
+        else
+            return TSteamOut<T, V>(Arg);
+    }
+    else if constexpr (CSteamHandle<V>)
+        return static_cast<P>(Arg.Value);
+    else
+        return static_cast<P>(Arg);
 }
 
-// Method's answer as TOut, or Fallback when the interface is not there.
-template <typename TOut, typename I, typename R, typename... P, typename... A>
-TOut CallOr(TOut Fallback, R (I::*Method)(P...), A&&... Args)
+// Which of Steam's two users an interface is reached through.
+enum class ESteamSide : uint8
+{
+    Client,
+    GameServer,
+};
+
+// The interface a Blueprint function calls.
+template <typename I, ESteamSide Side = ESteamSide::Client>
+I* GetInterface()
+{
+    if constexpr (Side == ESteamSide::GameServer)
+        return SteamGameServerInterface<I>();
+    else
+        return SteamUserInterface<I>();
+}
+
+// Method's answer as TOut, or Fallback when the interface is not there on that side.
+template <ESteamSide Side, typename TOut, typename I, typename R, typename... P, typename... A>
+TOut CallOnOr(TOut Fallback, R (I::*Method)(P...), A&&... Args)
 {
     static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter of the Steam method");
-    I* Interface = GetInterface<I>();
+    I* Interface = GetInterface<I, Side>();
     if (!Interface)
         return Fallback;
     if constexpr (std::is_void_v<R>)
@@ -104,17 +157,41 @@ TOut CallOr(TOut Fallback, R (I::*Method)(P...), A&&... Args)
 
 // Method's answer as TOut, or TOut's zero value when the interface is not there; for a method
 // without an answer, TOut is left out.
-template <typename TOut = void, typename I, typename R, typename... P, typename... A>
-TOut Call(R (I::*Method)(P...), A&&... Args)
+template <ESteamSide Side, typename TOut = void, typename I, typename R, typename... P, typename... A>
+TOut CallOn(R (I::*Method)(P...), A&&... Args)
 {
     if constexpr (std::is_void_v<TOut>)
     {
         static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter of the Steam method");
-        if (I* Interface = GetInterface<I>())
+        if (I* Interface = GetInterface<I, Side>())
             (Interface->*Method)(ToSteam<P>(Args)...);
     }
     else
-        return CallOr<TOut>(TOut{}, Method, std::forward<A>(Args)...);
+        return CallOnOr<Side, TOut>(TOut{}, Method, std::forward<A>(Args)...);
+}
+
+template <typename TOut, typename I, typename R, typename... P, typename... A>
+TOut CallOr(TOut Fallback, R (I::*Method)(P...), A&&... Args)
+{
+    return CallOnOr<ESteamSide::Client, TOut>(Fallback, Method, std::forward<A>(Args)...);
+}
+
+template <typename TOut = void, typename I, typename R, typename... P, typename... A>
+TOut Call(R (I::*Method)(P...), A&&... Args)
+{
+    return CallOn<ESteamSide::Client, TOut>(Method, std::forward<A>(Args)...);
+}
+
+template <typename TOut, typename I, typename R, typename... P, typename... A>
+TOut CallServerOr(TOut Fallback, R (I::*Method)(P...), A&&... Args)
+{
+    return CallOnOr<ESteamSide::GameServer, TOut>(Fallback, Method, std::forward<A>(Args)...);
+}
+
+template <typename TOut = void, typename I, typename R, typename... P, typename... A>
+TOut CallServer(R (I::*Method)(P...), A&&... Args)
+{
+    return CallOn<ESteamSide::GameServer, TOut>(Method, std::forward<A>(Args)...);
 }
 
 // One entry per set bit of Word, lowest first: the bit's number (0, 1, 2, ...) or its value

@@ -25,15 +25,15 @@ const char* FSteamSimCore::Intern(std::string_view Text)
     return Texts.emplace(Text).first->c_str();
 }
 
-void FSteamSimCore::Post(int CallbackId, const void* Record, int Size)
+void FSteamSimCore::Post(int CallbackId, const void* Record, int Size, bool bGameServer)
 {
-    Callbacks.push_back({CallbackId, SimBytes(Record, Size)});
+    Queue(bGameServer).push_back({CallbackId, SimBytes(Record, Size)});
 }
 
-std::vector<FSimQueuedCallback> FSteamSimCore::TakeCallbacks()
+std::vector<FSimQueuedCallback> FSteamSimCore::TakeCallbacks(bool bGameServer)
 {
     std::lock_guard Guard(Lock);
-    return std::exchange(Callbacks, {});
+    return std::exchange(Queue(bGameServer), {});
 }
 
 void FSteamSimCore::ResetLocked()
@@ -42,8 +42,10 @@ void FSteamSimCore::ResetLocked()
     Scripts.Clear();
     Log.Clear();
     Calls.Clear();
-    Callbacks.clear();
+    ClientCallbacks.clear();
+    ServerCallbacks.clear();
     bAvailable.store(true);
+    bGameServer.store(false);
     for (std::atomic<bool>& bEnabled : Enabled)
         bEnabled.store(true);
     Hook.store(nullptr);

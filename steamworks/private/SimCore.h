@@ -33,6 +33,8 @@ public:
     FSimCallResults Calls;
 
     std::atomic<bool> bAvailable{true};
+    // Whether this process runs a game server (it does not, unless a test says so).
+    std::atomic<bool> bGameServer{false};
     std::array<std::atomic<bool>, static_cast<size_t>(ESteamSimInterface::Count)> Enabled;
     std::atomic<SteamAPIWarningMessageHook_t> Hook{nullptr};
 
@@ -43,21 +45,31 @@ public:
     // Under Lock. The text lives as long as the process, so callers may keep the pointer.
     const char* Intern(std::string_view Text);
 
-    // Under Lock.
-    void Post(int CallbackId, const void* Record, int Size);
+    // Under Lock. Queued for the client's pump, or the game server's.
+    void Post(int CallbackId, const void* Record, int Size, bool bGameServer = false);
     template <class TRecord>
-    void Post(const TRecord& Record)
+    void Post(const TRecord& Record, bool bGameServer = false)
     {
         static_assert(std::is_trivially_copyable_v<TRecord>);
-        Post(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)));
+        Post(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)), bGameServer);
+    }
+    // Under Lock. For the calls whose result Steam also posts as a callback with the same id.
+    template <class TRecord>
+    SteamAPICall_t StartAndPost(const TRecord& Record, bool bGameServer = false)
+    {
+        Post(Record, bGameServer);
+        return Calls.Start(Record);
     }
     // Takes the lock.
-    std::vector<FSimQueuedCallback> TakeCallbacks();
+    std::vector<FSimQueuedCallback> TakeCallbacks(bool bGameServer);
 
     // Under Lock.
     void ResetLocked();
 
 private:
-    std::vector<FSimQueuedCallback> Callbacks;
+    std::vector<FSimQueuedCallback>& Queue(bool bGameServer) { return bGameServer ? ServerCallbacks : ClientCallbacks; }
+
+    std::vector<FSimQueuedCallback> ClientCallbacks;
+    std::vector<FSimQueuedCallback> ServerCallbacks;
     std::unordered_set<std::string> Texts;
 };

@@ -7,15 +7,17 @@ struct FSimInterfaceRow
 {
     ESteamSimInterface Interface;
     ESimHost Host;
+    ESimUser User;  // None: the interface belongs to no user
     const char* Version;
     void* (*Pick)(FSimInterfaces&);
 };
 
 // The pointer is converted to the interface class first, so the accessor's cast from void* is sound.
 template <class TInterface, auto Member>
-constexpr FSimInterfaceRow Row(ESteamSimInterface Interface, ESimHost Host = ESimHost::Client)
+constexpr FSimInterfaceRow Row(ESteamSimInterface Interface, ESimHost Host = ESimHost::Client,
+                               ESimUser User = ESimUser::Any)
 {
-    return {Interface, Host, TInterface::Version,
+    return {Interface, Host, User, TInterface::Version,
             [](FSimInterfaces& All) -> void* { return static_cast<TInterface*>(&(All.*Member)); }};
 }
 
@@ -36,7 +38,9 @@ constexpr FSimInterfaceRow Rows[] = {
     Row<ISteamMatchmakingServers, &I::MatchmakingServers>(E::MatchmakingServers),
     Row<ISteamMusic, &I::Music>(E::Music),
     Row<ISteamNetworking, &I::Networking>(E::Networking),
-    Row<ISteamNetworkingUtils, &I::NetworkingUtils>(E::NetworkingUtils),
+    Row<ISteamNetworkingUtils, &I::NetworkingUtils>(E::NetworkingUtils, ESimHost::Client, ESimUser::None),
+    Row<ISteamNetworkingUtils, &I::GameServerNetworkingUtils>(E::GameServerNetworkingUtils, ESimHost::GameServer,
+                                                               ESimUser::None),
     Row<ISteamParentalSettings, &I::ParentalSettings>(E::ParentalSettings),
     Row<ISteamParties, &I::Parties>(E::Parties),
     Row<ISteamRemotePlay, &I::RemotePlay>(E::RemotePlay),
@@ -58,13 +62,16 @@ FSimInterfaces& All()
 }
 }
 
-void* FindSimInterface(ESimHost Host, const char* Version)
+void* FindSimInterface(ESimHost Host, const char* Version, ESimUser User)
 {
     const FSteamSimCore& Core = FSteamSimCore::Get();
     if (!Version || !Core.bAvailable.load())
         return nullptr;
     for (const FSimInterfaceRow& Each : Rows)
         if (Each.Host == Host && std::strcmp(Each.Version, Version) == 0)
-            return Core.IsEnabled(Each.Interface) ? Each.Pick(All()) : nullptr;
+        {
+            const bool bReachable = User == ESimUser::Any || Each.User == ESimUser::None;
+            return bReachable && Core.IsEnabled(Each.Interface) ? Each.Pick(All()) : nullptr;
+        }
     return nullptr;
 }

@@ -43,6 +43,7 @@ struct FSimInterfaces
     FSimMusic Music;
     FSimNetworking Networking;
     FSimNetworkingUtils NetworkingUtils;
+    FSimNetworkingUtils GameServerNetworkingUtils;
     FSimParentalSettings ParentalSettings;
     FSimParties Parties;
     FSimRemotePlay RemotePlay;
@@ -56,7 +57,9 @@ struct FSimInterfaces
 };
 
 enum class ESimHost : std::uint8_t { Client, GameServer };
+// Which interfaces a lookup may find: any, or only those that belong to no user.
+enum class ESimUser : std::uint8_t { Any, None };
 
 // The interface with this version on that side, as a pointer to the interface class; null when
 // Steam is unavailable, the version unknown or the interface switched off.
-void* FindSimInterface(ESimHost Host, const char* Version);
+void* FindSimInterface(ESimHost Host, const char* Version, ESimUser User);

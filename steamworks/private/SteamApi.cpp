@@ -22,6 +22,26 @@ bool IsAvailable()
 {
     return FSteamSimCore::Get().bAvailable.load();
 }
+
+bool IsGameServerRunning()
+{
+    return IsAvailable() && FSteamSimCore::Get().bGameServer.load();
+}
+
+void RunCallbacks(bool bGameServer)
+{
+    for (FSimQueuedCallback& Queued : FSteamSimCore::Get().TakeCallbacks(bGameServer))
+        FSteamCallbackRegistry::Get().Dispatch(Queued.CallbackId, Queued.Record.data(),
+                                               static_cast<int>(Queued.Record.size()), bGameServer);
+}
+
+// Handle 0 names no user: it finds only the interfaces that belong to none.
+void* FindFor(HSteamUser User, HSteamUser Expected, ESimHost Host, const char* Version)
+{
+    if (User == Expected)
+        return FindSimInterface(Host, Version, ESimUser::Any);
+    return User == 0 ? FindSimInterface(Host, Version, ESimUser::None) : nullptr;
+}
 }
 
 bool SteamAPI_Init()
@@ -31,11 +51,14 @@ bool SteamAPI_Init()
 
 void SteamAPI_RunCallbacks()
 {
-    if (!IsAvailable())
-        return;
-    for (FSimQueuedCallback& Queued : FSteamSimCore::Get().TakeCallbacks())
-        FSteamCallbackRegistry::Get().Dispatch(Queued.CallbackId, Queued.Record.data(),
-                                               static_cast<int>(Queued.Record.size()));
+    if (IsAvailable())
+        RunCallbacks(false);
+}
+
+void SteamGameServer_RunCallbacks()
+{
+    if (IsGameServerRunning())
+        RunCallbacks(true);
 }
 
 HSteamUser SteamAPI_GetHSteamUser()
@@ -45,15 +68,15 @@ HSteamUser SteamAPI_GetHSteamUser()
 
 HSteamUser SteamGameServer_GetHSteamUser()
 {
-    return IsAvailable() ? GameServerUser : 0;
+    return IsGameServerRunning() ? GameServerUser : 0;
 }
 
 void* SteamInternal_FindOrCreateUserInterface(HSteamUser User, const char* Version)
 {
-    return User == ClientUser ? FindSimInterface(ESimHost::Client, Version) : nullptr;
+    return FindFor(User, ClientUser, ESimHost::Client, Version);
 }
 
 void* SteamInternal_FindOrCreateGameServerInterface(HSteamUser User, const char* Version)
 {
-    return User == GameServerUser ? FindSimInterface(ESimHost::GameServer, Version) : nullptr;
+    return IsGameServerRunning() ? FindFor(User, GameServerUser, ESimHost::GameServer, Version) : nullptr;
 }

@@ -64,7 +64,7 @@ bool FSteamCallbackRegistry::IsListedLocked(const FSteamCallbackBase* Holder, in
 
 // Handlers may unregister (and destroy) holders, their own included, while the walk goes on: each
 // holder is looked up again before it runs and touched only if it is still listed.
-void FSteamCallbackRegistry::Dispatch(int CallbackId, void* Payload, int Size)
+void FSteamCallbackRegistry::Dispatch(int CallbackId, void* Payload, int Size, bool bGameServer)
 {
     std::lock_guard Guard(Lock);
     auto It = Holders.find(CallbackId);
@@ -72,6 +72,7 @@ void FSteamCallbackRegistry::Dispatch(int CallbackId, void* Payload, int Size)
         return;
     const std::vector<FSteamCallbackBase*> Listed = It->second;
     for (FSteamCallbackBase* Holder : Listed)
-        if (IsListedLocked(Holder, CallbackId) && Holder->GetPayloadSize() == Size)
+        if (IsListedLocked(Holder, CallbackId) && Holder->IsGameServer() == bGameServer &&
+            Holder->GetPayloadSize() == Size)
             Holder->Run(Payload);
 }

@@ -12,8 +12,9 @@ public:
 
     void Register(FSteamCallbackBase* Holder, int CallbackId);
     void Unregister(FSteamCallbackBase* Holder);
-    // Runs every holder registered for the id whose payload size matches, on the calling thread.
-    void Dispatch(int CallbackId, void* Payload, int Size);
+    // Runs every holder of that side registered for the id whose payload size matches, on the
+    // calling thread.
+    void Dispatch(int CallbackId, void* Payload, int Size, bool bGameServer);
 
 private:
     void RemoveLocked(FSteamCallbackBase* Holder);

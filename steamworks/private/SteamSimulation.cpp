@@ -37,6 +37,11 @@ void FSteamSimulation::SetAvailable(bool bAvailable)
     Core().bAvailable.store(bAvailable);
 }
 
+void FSteamSimulation::SetGameServer(bool bGameServer)
+{
+    Core().bGameServer.store(bGameServer);
+}
+
 void FSteamSimulation::SetInterfaceEnabled(ESteamSimInterface Interface, bool bEnabled)
 {
     const size_t Index = static_cast<size_t>(Interface);
@@ -155,6 +160,12 @@ void FSteamSimulation::PostCallback(int CallbackId, const void* Record, int Size
 {
     std::lock_guard Guard(Core().Lock);
     Core().Post(CallbackId, Record, Size);
+}
+
+void FSteamSimulation::PostGameServerCallback(int CallbackId, const void* Record, int Size)
+{
+    std::lock_guard Guard(Core().Lock);
+    Core().Post(CallbackId, Record, Size, true);
 }
 
 void FSteamSimulation::RaiseWarning(int Severity, const char* Text)

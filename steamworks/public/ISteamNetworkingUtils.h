@@ -1,5 +1,6 @@
 #pragma once
-// Steam's interface to relay network and ping utilities, reached through the client user's handle.
+// Steam's interface to relay network and ping utilities. It belongs to no user: it is reached
+// with user handle 0, on the client side or, without one, on the game server's.
 #include "SteamApiInternal.h"
 
 class ISteamNetworkingUtils
@@ -11,4 +12,10 @@ protected:
     ~ISteamNetworkingUtils() = default;
 };
 
-inline ISteamNetworkingUtils* SteamNetworkingUtils() { return SteamUserInterface<ISteamNetworkingUtils>(); }
+inline ISteamNetworkingUtils* SteamNetworkingUtils()
+{
+    if (void* Client = SteamInternal_FindOrCreateUserInterface(0, ISteamNetworkingUtils::Version))
+        return static_cast<ISteamNetworkingUtils*>(Client);
+    return static_cast<ISteamNetworkingUtils*>(
+        SteamInternal_FindOrCreateGameServerInterface(0, ISteamNetworkingUtils::Version));
+}

@@ -35,3 +35,5 @@ bool SteamAPI_Init();
 // Delivers the callbacks queued so far to their registered holders, on the calling thread.
 // In the game only the engine's online thread calls this.
 void SteamAPI_RunCallbacks();
+// The same for the game server's callbacks and its holders; nothing while no game server runs.
+void SteamGameServer_RunCallbacks();

@@ -8,8 +8,10 @@ class FSteamCallbackBase
 {
 public:
     static constexpr std::uint8_t FlagRegistered = 0x01;
+    // The holder listens to the game server's callbacks, which only the game server's pump delivers.
+    static constexpr std::uint8_t FlagGameServer = 0x02;
 
-    FSteamCallbackBase() = default;
+    explicit FSteamCallbackBase(bool bGameServer = false) : Flags(bGameServer ? FlagGameServer : 0) {}
     FSteamCallbackBase(const FSteamCallbackBase&) = delete;
     FSteamCallbackBase& operator=(const FSteamCallbackBase&) = delete;
     // A holder that dies registered takes itself out, so no pump can reach a dead object.
@@ -17,6 +19,7 @@ public:
 
     std::uint8_t GetFlags() const { return Flags.load(); }
     bool IsRegistered() const { return (Flags.load() & FlagRegistered) != 0; }
+    bool IsGameServer() const { return (Flags.load() & FlagGameServer) != 0; }
     int GetCallbackId() const { return CallbackId.load(); }
 
     // The payload is valid only for the duration of the call.
@@ -40,15 +43,19 @@ static_assert(sizeof(std::atomic<std::uint8_t>) == 1, "the flags stay one byte")
 void SteamAPI_RegisterCallback(FSteamCallbackBase* Holder, int CallbackId);
 void SteamAPI_UnregisterCallback(FSteamCallbackBase* Holder);
 
-// Calls Target->Handler with the typed record of TRecord::k_iCallback.
-template <class TTarget, class TRecord>
+// Calls Target->Handler with the typed record of TRecord::k_iCallback, from the client's pump or,
+// with bGameServer, from the game server's.
+template <class TTarget, class TRecord, bool bGameServer = false>
 class TSteamCallback final : public FSteamCallbackBase
 {
 public:
     using FHandler = void (TTarget::*)(TRecord*);
 
-    TSteamCallback() = default;
-    TSteamCallback(TTarget* InTarget, FHandler InHandler) { Register(InTarget, InHandler); }
+    TSteamCallback() : FSteamCallbackBase(bGameServer) {}
+    TSteamCallback(TTarget* InTarget, FHandler InHandler) : FSteamCallbackBase(bGameServer)
+    {
+        Register(InTarget, InHandler);
+    }
     ~TSteamCallback() override { Unregister(); }
 
     // Unregisters first, so the target and handler never change under a running pump.

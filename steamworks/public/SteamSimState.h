@@ -14,10 +14,18 @@ struct FSteamSimImage
     std::vector<std::uint8_t> RGBA;  // Width x Height x 4 bytes, row by row
 };
 
+// The game server this process runs when the simulation's game-server switch is on.
+struct FSteamSimGameServer
+{
+    bool bLoggedOn = false;  // until the server logs on
+    CSteamID SteamID{400001, CSteamID::InstanceDesktop, k_EAccountTypeGameServer, k_EUniversePublic};
+};
+
 struct FSteamSimState
 {
     AppId_t AppID = 480;
     bool bLoggedOn = true;
+    FSteamSimGameServer GameServer;
     FSteamSimPersona User;  // the logged-on user
     FSteamSimFriendsState Friends;
     std::map<int, FSteamSimImage> Images;  // by image handle

@@ -28,6 +28,7 @@ enum class ESteamSimInterface : std::uint8_t
     Music,
     Networking,
     NetworkingUtils,
+    GameServerNetworkingUtils,
     ParentalSettings,
     Parties,
     RemotePlay,
@@ -70,6 +71,9 @@ public:
 
     // Unavailable: SteamAPI_Init answers false, every accessor null, the pump delivers nothing.
     void SetAvailable(bool bAvailable);
+    // Whether this process runs a game server: off by default, so the game-server user handle is 0,
+    // every game-server accessor answers null and the game server's pump delivers nothing.
+    void SetGameServer(bool bGameServer);
     void SetInterfaceEnabled(ESteamSimInterface Interface, bool bEnabled);
 
     // The method's next calls answer these values in order, then the state's answer again.
@@ -99,6 +103,13 @@ public:
         static_assert(std::is_trivially_copyable_v<TRecord>);
         return StartCall(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)));
     }
+    // A call whose record Steam also posts as a callback with the same id, as some calls do.
+    template <class TRecord>
+    SteamAPICall_t StartCallAndPost(const TRecord& Record)
+    {
+        PostCallback(Record);
+        return StartCall(Record);
+    }
     SteamAPICall_t GetLastCall() const;
     void SetDefaultPolls(int Polls);
     void HoldNewCalls(bool bHold);
@@ -122,6 +133,14 @@ public:
     {
         static_assert(std::is_trivially_copyable_v<TRecord>);
         PostCallback(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)));
+    }
+    // Queued for SteamGameServer_RunCallbacks and the game server's holders.
+    void PostGameServerCallback(int CallbackId, const void* Record, int Size);
+    template <class TRecord>
+    void PostGameServerCallback(const TRecord& Record)
+    {
+        static_assert(std::is_trivially_copyable_v<TRecord>);
+        PostGameServerCallback(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)));
     }
 
     // Runs the installed warning hook on the calling thread, as Steam does for the call that warns.

@@ -16,6 +16,13 @@ void* Reach()
     return Accessor();
 }
 
+// The interfaces of no user, each on its own side.
+template <void* (*Find)(HSteamUser, const char*), class TInterface>
+void* ReachWithoutUser()
+{
+    return Find(0, TInterface::Version);
+}
+
 const FAccessCase AccessCases[] = {
     {ESteamSimInterface::AppList, &Reach<SteamAppList>},
     {ESteamSimInterface::Apps, &Reach<SteamApps>},
@@ -30,7 +37,10 @@ const FAccessCase AccessCases[] = {
     {ESteamSimInterface::MatchmakingServers, &Reach<SteamMatchmakingServers>},
     {ESteamSimInterface::Music, &Reach<SteamMusic>},
     {ESteamSimInterface::Networking, &Reach<SteamNetworking>},
-    {ESteamSimInterface::NetworkingUtils, &Reach<SteamNetworkingUtils>},
+    {ESteamSimInterface::NetworkingUtils,
+     &ReachWithoutUser<SteamInternal_FindOrCreateUserInterface, ISteamNetworkingUtils>},
+    {ESteamSimInterface::GameServerNetworkingUtils,
+     &ReachWithoutUser<SteamInternal_FindOrCreateGameServerInterface, ISteamNetworkingUtils>},
     {ESteamSimInterface::ParentalSettings, &Reach<SteamParentalSettings>},
     {ESteamSimInterface::Parties, &Reach<SteamParties>},
     {ESteamSimInterface::RemotePlay, &Reach<SteamRemotePlay>},
@@ -49,6 +59,7 @@ using SteamAccessTest = FSteamTest;
 
 TEST_F(SteamAccessTest, EachSwitchTurnsOffItsAccessorAlone)
 {
+    Sim.SetGameServer(true);
     for (const FAccessCase& Off : AccessCases)
     {
         Sim.SetInterfaceEnabled(Off.Interface, false);
@@ -60,6 +71,7 @@ TEST_F(SteamAccessTest, EachSwitchTurnsOffItsAccessorAlone)
 
 TEST_F(SteamAccessTest, ClientAndGameServerUtilsAreDistinctAndVersionsStayOnTheirSide)
 {
+    Sim.SetGameServer(true);
     ASSERT_NE(SteamUtils(), nullptr);
     EXPECT_NE(static_cast<void*>(SteamUtils()), static_cast<void*>(SteamGameServerUtils()));
     EXPECT_EQ(SteamInternal_FindOrCreateUserInterface(SteamAPI_GetHSteamUser(), ISteamGameServer::Version), nullptr);
@@ -83,6 +95,42 @@ TEST_F(SteamAccessTest, UnavailableSteamFailsInitAndAnswersNoInterface)
     EXPECT_EQ(Sim.GetCalls("SteamAPI_Init").size(), 2u);
     Sim.Reset();
     EXPECT_NE(SteamFriends(), nullptr);
+}
+
+TEST_F(SteamAccessTest, NoGameServerRunsUntilATestStartsOne)
+{
+    EXPECT_EQ(SteamGameServer_GetHSteamUser(), 0);
+    EXPECT_EQ(SteamGameServer(), nullptr);
+    EXPECT_EQ(SteamGameServerUtils(), nullptr);
+    EXPECT_EQ(SteamInternal_FindOrCreateGameServerInterface(2, ISteamGameServer::Version), nullptr);  // a stale handle
+    EXPECT_FALSE(Sim.GetState().GameServer.bLoggedOn);
+    Sim.SetGameServer(true);
+    EXPECT_NE(SteamGameServer_GetHSteamUser(), 0);
+    EXPECT_NE(SteamGameServer(), nullptr);
+    EXPECT_NE(SteamGameServerUtils(), nullptr);
+    EXPECT_NE(SteamUtils(), nullptr);  // the client is there all the same
+    Sim.SetAvailable(false);
+    EXPECT_EQ(SteamGameServer(), nullptr);
+    Sim.Reset();
+    EXPECT_EQ(SteamGameServer(), nullptr);
+}
+
+TEST_F(SteamAccessTest, UserHandleZeroFindsOnlyTheInterfacesOfNoUser)
+{
+    EXPECT_EQ(SteamInternal_FindOrCreateUserInterface(0, ISteamFriends::Version), nullptr);
+    void* Client = SteamInternal_FindOrCreateUserInterface(0, ISteamNetworkingUtils::Version);
+    ASSERT_NE(Client, nullptr);
+    EXPECT_EQ(static_cast<void*>(SteamNetworkingUtils()), Client);
+
+    // Without the client's, the accessor takes the game server's, when one runs.
+    Sim.SetInterfaceEnabled(ESteamSimInterface::NetworkingUtils, false);
+    EXPECT_EQ(SteamNetworkingUtils(), nullptr);
+    Sim.SetGameServer(true);
+    EXPECT_EQ(SteamInternal_FindOrCreateGameServerInterface(0, ISteamGameServer::Version), nullptr);
+    void* Server = SteamInternal_FindOrCreateGameServerInterface(0, ISteamNetworkingUtils::Version);
+    ASSERT_NE(Server, nullptr);
+    EXPECT_NE(Server, Client);
+    EXPECT_EQ(static_cast<void*>(SteamNetworkingUtils()), Server);
 }
 
 TEST_F(SteamAccessTest, DefaultUserIsALoggedOnIndividualInThePublicUniverse)

@@ -7,12 +7,14 @@
 
 namespace
 {
-class FListener
+// Listens to the client's callbacks, or with bGameServer to the game server's.
+template <bool bGameServer = false>
+class TListener
 {
 public:
-    TSteamCallback<FListener, PersonaStateChange_t> OnPersona;
+    TSteamCallback<TListener, PersonaStateChange_t, bGameServer> OnPersona;
 
-    void Listen() { OnPersona.Register(this, &FListener::HandlePersona); }
+    void Listen() { OnPersona.Register(this, &TListener::HandlePersona); }
 
     std::vector<int> Flags() const
     {
@@ -38,6 +40,7 @@ private:
     std::vector<int> Seen;
     std::thread::id Thread;
 };
+using FListener = TListener<>;
 
 PersonaStateChange_t Change(int Flags)
 {
@@ -194,4 +197,29 @@ TEST_F(SteamCallbackTest, UnregisterHoldsAgainstAPumpOnAnotherThread)
     Pump.join();
     EXPECT_EQ(Guarded.LateRuns.load(), 0);
     EXPECT_FALSE(Guarded.OnPersona.IsRegistered());
+}
+
+TEST_F(SteamCallbackTest, TheGameServersCallbacksHaveTheirOwnPumpAndHolders)
+{
+    FListener Client;
+    TListener<true> Server;
+    Client.Listen();
+    Server.Listen();
+    EXPECT_TRUE(Server.OnPersona.IsGameServer());
+    EXPECT_EQ(Server.OnPersona.GetFlags(), FSteamCallbackBase::FlagRegistered | FSteamCallbackBase::FlagGameServer);
+
+    Sim.PostGameServerCallback(Change(1));
+    SteamGameServer_RunCallbacks();  // no game server runs yet: nothing is delivered
+    SteamAPI_RunCallbacks();
+    EXPECT_TRUE(Server.Flags().empty());
+    EXPECT_TRUE(Client.Flags().empty());
+
+    Sim.SetGameServer(true);
+    Sim.PostCallback(Change(2));
+    SteamGameServer_RunCallbacks();
+    EXPECT_EQ(Server.Flags(), (std::vector<int>{1}));
+    EXPECT_TRUE(Client.Flags().empty());
+    SteamAPI_RunCallbacks();
+    EXPECT_EQ(Client.Flags(), (std::vector<int>{2}));
+    EXPECT_EQ(Server.Flags(), (std::vector<int>{1}));
 }

@@ -40,6 +40,7 @@ TEST_F(SteamSimulationTest, ScriptsFitTheAnswerType)
 
 TEST_F(SteamSimulationTest, QualifiedScriptsAnswerOnlyTheirInterface)
 {
+    Sim.SetGameServer(true);
     Sim.Script("ISteamGameServerUtils::GetImageSize", {true});
     std::uint32_t Width = 0, Height = 0;
     EXPECT_FALSE(SteamUtils()->GetImageSize(9999, &Width, &Height));

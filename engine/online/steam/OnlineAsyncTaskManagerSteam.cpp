@@ -11,4 +11,5 @@ bool FOnlineAsyncTaskManagerSteam::Init()
 void FOnlineAsyncTaskManagerSteam::OnlineTick()
 {
     SteamAPI_RunCallbacks();
+    SteamGameServer_RunCallbacks();
 }
