@@ -7,6 +7,7 @@
 #include "SteamWarningListeners.h"
 #include "framework/GameInstance.h"
 #include "framework/GameplayStatics.h"
+#include <algorithm>
 
 VENUM_REFLECT(ESteamSubsystem, "/Script/Quillon")
 {
@@ -47,8 +48,24 @@ void UQuillonSubsystem::Initialize(FSubsystemCollectionBase& Collection)
         bModuleFound = true;
     }
     FSteamWarningListeners::InstallHook(SteamUtils());
+    if (!ShouldRegisterCallbacks())
+        return;
     for (FQuillonCallback* Callback : Callbacks)
         Callback->Register();
+}
+
+void UQuillonSubsystem::SetRegistrationOrder(std::initializer_list<const FQuillonCallback*> Order)
+{
+    std::vector<FQuillonCallback*> Ordered;
+    Ordered.reserve(Callbacks.size());
+    for (const FQuillonCallback* Listed : Order)
+        for (FQuillonCallback* Callback : Callbacks)
+            if (Callback == Listed && std::find(Ordered.begin(), Ordered.end(), Callback) == Ordered.end())
+                Ordered.push_back(Callback);
+    for (FQuillonCallback* Callback : Callbacks)
+        if (std::find(Ordered.begin(), Ordered.end(), Callback) == Ordered.end())
+            Ordered.push_back(Callback);
+    Callbacks = std::move(Ordered);
 }
 
 void UQuillonSubsystem::Deinitialize()

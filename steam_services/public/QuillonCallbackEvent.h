@@ -5,11 +5,17 @@
 //   FOnPersonaStateChange PersonaStateChange;   // the event scripts bind
 //   TQuillonEvent<PersonaStateChange_t> PersonaStateChangeCallback{this, PersonaStateChange, &FPersonaStateChange::FromRecord};
 //
-// The subsystem registers its callbacks when it initialises and unregisters them when it
+// An event without parameters leaves the conversion out (TQuillonEvent<T>{this, Event}); one
+// whose struct is empty converts to it like any other. A game server's callback names its side:
+// TQuillonEvent<GSPolicyResponse_t, QuillonSteam::ESteamSide::GameServer>.
+//
+// The subsystem registers its callbacks when it initialises (in the members' order unless its
+// constructor gives another, UQuillonSubsystem::SetRegistrationOrder) and unregisters them when it
 // deinitialises. Steam runs the handler on the thread that pumps its callbacks; the handler only
 // copies the record and posts the rest to the game thread, where the record is converted into the
 // event's struct and the event broadcast, unless the subsystem has been deinitialised or
 // destroyed in between.
+#include "QuillonSteamCall.h"
 #include "QuillonSubsystem.h"
 #include "SteamApiCallback.h"
 #include "framework/GameThreadTasks.h"
@@ -30,7 +36,7 @@ public:
     virtual bool IsRegistered() const = 0;
 };
 
-template <typename TRecord>
+template <typename TRecord, QuillonSteam::ESteamSide Side = QuillonSteam::ESteamSide::Client>
 class TQuillonEvent final : public FQuillonCallback
 {
 public:
@@ -39,6 +45,11 @@ public:
     TQuillonEvent(UQuillonSubsystem* InOwner, TDelegate& Event, FConvert Convert)
         : FQuillonCallback(InOwner), Owner(InOwner),
           Broadcast([&Event, Convert](const TRecord& Record) { Event.Broadcast(Convert(Record)); })
+    {}
+    // For an event without parameters: the record only says that it happened.
+    template <typename TDelegate>
+    TQuillonEvent(UQuillonSubsystem* InOwner, TDelegate& Event)
+        : FQuillonCallback(InOwner), Owner(InOwner), Broadcast([&Event](const TRecord&) { Event.Broadcast(); })
     {}
 
     void Register() override
@@ -65,5 +76,5 @@ private:
     // Made on the game thread when registering, read by the handler on Steam's thread.
     TWeakObjectPtr<UQuillonSubsystem> OwnerRef;
     std::function<void(const TRecord&)> Broadcast;
-    TSteamCallback<TQuillonEvent, TRecord> Holder;
+    TSteamCallback<TQuillonEvent, TRecord, Side == QuillonSteam::ESteamSide::GameServer> Holder;
 };

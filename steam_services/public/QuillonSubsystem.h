@@ -5,6 +5,7 @@
 // base registers them at the end of its Initialize and unregisters them first in Deinitialize.
 #include "framework/Subsystem.h"
 #include "object/Reflection.h"
+#include <initializer_list>
 #include <vector>
 
 class FOnlineAsyncTaskManagerQuillon;
@@ -49,10 +50,11 @@ public:
 
     bool ShouldCreateSubsystem(UObject* Outer) const override { return true; }
     // Takes the module's task manager and thread, installs Steam's warning hook when Steam's
-    // utilities are there, then registers this subsystem's Steam callbacks. Running it again
-    // leaves each callback registered once.
+    // utilities are there, then registers this subsystem's Steam callbacks (when
+    // ShouldRegisterCallbacks agrees). Running it again leaves each callback registered once.
     void Initialize(FSubsystemCollectionBase& Collection) override;
-    // Unregisters the Steam callbacks, then lets go of the module's manager and thread.
+    // Unregisters every Steam callback still registered, whatever ShouldRegisterCallbacks says
+    // now, then lets go of the module's manager and thread.
     void Deinitialize() override;
 
     // Game thread. The module's task manager owns Task from here on; without a manager (the
@@ -75,6 +77,14 @@ public:
 
 protected:
     explicit UQuillonSubsystem(ESteamSubsystem InType) : SubsystemType(InType) {}
+
+    // From a constructor body: the order in which Initialize registers the callbacks, where the
+    // interface wants one other than the members' (the events' order for scripts is their
+    // reflection's and stays as it is). Callbacks left out follow in the members' order, so none
+    // is ever lost.
+    void SetRegistrationOrder(std::initializer_list<const FQuillonCallback*> Order);
+    // Asked at each Initialize: some interfaces register only while their Steam interface is there.
+    virtual bool ShouldRegisterCallbacks() const { return true; }
 
 private:
     friend class FQuillonCallback;

@@ -1,4 +1,5 @@
 #include "SteamApi.h"
+#include "SimFlatApi.h"
 #include "SimInterfaces.h"
 #include "SteamCallbackRegistry.h"
 
@@ -6,17 +7,6 @@ namespace
 {
 constexpr HSteamUser ClientUser = 1;
 constexpr HSteamUser GameServerUser = 2;
-
-// The flat functions that the call log shows.
-class FSimFlatApi final : private FSimInterface
-{
-public:
-    FSimFlatApi() : FSimInterface("SteamAPI") {}
-    bool Init()
-    {
-        return Act("SteamAPI_Init", [](FSteamSimCore& Core) { return Core.bAvailable.load(); });
-    }
-};
 
 bool IsAvailable()
 {

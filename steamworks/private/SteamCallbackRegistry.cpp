@@ -1,4 +1,5 @@
 #include "SteamCallbackRegistry.h"
+#include "SimFlatApi.h"
 #include <algorithm>
 
 FSteamCallbackBase::~FSteamCallbackBase()
@@ -6,13 +7,20 @@ FSteamCallbackBase::~FSteamCallbackBase()
     SteamAPI_UnregisterCallback(this);
 }
 
+// Logged before the registry's lock is taken: the log takes the simulation's lock, which a
+// handler running under the registry's lock may also take.
 void SteamAPI_RegisterCallback(FSteamCallbackBase* Holder, int CallbackId)
 {
+    if (Holder)
+        FSimFlatApi().NoteRegister(CallbackId);
     FSteamCallbackRegistry::Get().Register(Holder, CallbackId);
 }
 
+// Only a registered holder's unregistration changes anything, so only that one is logged.
 void SteamAPI_UnregisterCallback(FSteamCallbackBase* Holder)
 {
+    if (Holder && Holder->IsRegistered())
+        FSimFlatApi().NoteUnregister(Holder->GetCallbackId());
     FSteamCallbackRegistry::Get().Unregister(Holder);
 }
 
