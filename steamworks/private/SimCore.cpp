@@ -30,6 +30,12 @@ void FSteamSimCore::Post(int CallbackId, const void* Record, int Size, bool bGam
     Queue(bGameServer).push_back({CallbackId, SimBytes(Record, Size)});
 }
 
+SteamAPICall_t FSteamSimCore::StartAndPost(int CallbackId, const void* Record, int Size, bool bGameServer)
+{
+    Post(CallbackId, Record, Size, bGameServer);
+    return Calls.Start(CallbackId, Record, Size);
+}
+
 std::vector<FSimQueuedCallback> FSteamSimCore::TakeCallbacks(bool bGameServer)
 {
     std::lock_guard Guard(Lock);

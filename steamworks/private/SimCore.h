@@ -54,11 +54,12 @@ public:
         Post(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)), bGameServer);
     }
     // Under Lock. For the calls whose result Steam also posts as a callback with the same id.
+    SteamAPICall_t StartAndPost(int CallbackId, const void* Record, int Size, bool bGameServer = false);
     template <class TRecord>
     SteamAPICall_t StartAndPost(const TRecord& Record, bool bGameServer = false)
     {
-        Post(Record, bGameServer);
-        return Calls.Start(Record);
+        static_assert(std::is_trivially_copyable_v<TRecord>);
+        return StartAndPost(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)), bGameServer);
     }
     // Takes the lock.
     std::vector<FSimQueuedCallback> TakeCallbacks(bool bGameServer);

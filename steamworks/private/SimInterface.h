@@ -67,6 +67,15 @@ private:
                 return Core.Intern(*Text);
             return std::nullopt;
         }
+        else if constexpr (std::is_class_v<T> && !std::is_same_v<T, CSteamID>)
+            return Value.GetStruct<T>();
+        else if constexpr (std::is_same_v<T, SteamAPICall_t>)
+        {
+            // A record answers with the handle of a new call that delivers it.
+            if (const FSteamSimBytes* Record = Value.GetRecord())
+                return Core.Calls.Start(Record->CallbackId, Record->Bytes.data(), static_cast<int>(Record->Bytes.size()));
+            return Value.GetNumber<T>();
+        }
         else
             return Value.GetNumber<T>();
     }

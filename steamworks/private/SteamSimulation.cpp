@@ -96,6 +96,12 @@ SteamAPICall_t FSteamSimulation::StartCall(int CallbackId, const void* Record, i
     return Core().Calls.Start(CallbackId, Record, Size);
 }
 
+SteamAPICall_t FSteamSimulation::StartCallAndPost(int CallbackId, const void* Record, int Size)
+{
+    std::lock_guard Guard(Core().Lock);
+    return Core().StartAndPost(CallbackId, Record, Size);
+}
+
 SteamAPICall_t FSteamSimulation::GetLastCall() const
 {
     std::lock_guard Guard(Core().Lock);

@@ -79,7 +79,9 @@ public:
     // The method's next calls answer these values in order, then the state's answer again.
     // Method is "GetFriendCount" (any interface) or "ISteamFriends::GetFriendCount". A scripted
     // answer replaces the return value only: out parameters are left as the caller set them, and
-    // the call changes no state.
+    // the call changes no state. A method that answers a struct takes FSteamSimValue::Struct; one
+    // that answers a call handle takes a number (the handle itself) or FSteamSimValue::Record (a
+    // new call is started with the record, held and polled like any other).
     void Script(std::string_view Method, std::vector<FSteamSimValue> Answers);
 
     std::vector<FSteamSimCall> GetCalls() const;
@@ -104,11 +106,12 @@ public:
         return StartCall(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)));
     }
     // A call whose record Steam also posts as a callback with the same id, as some calls do.
+    SteamAPICall_t StartCallAndPost(int CallbackId, const void* Record, int Size);
     template <class TRecord>
     SteamAPICall_t StartCallAndPost(const TRecord& Record)
     {
-        PostCallback(Record);
-        return StartCall(Record);
+        static_assert(std::is_trivially_copyable_v<TRecord>);
+        return StartCallAndPost(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)));
     }
     SteamAPICall_t GetLastCall() const;
     void SetDefaultPolls(int Polls);
