@@ -67,7 +67,9 @@ bool ReadTextTwoPass(FString& Out, FRead&& Read, EFirstPass First = EFirstPass::
 // Steam's bytes as a script byte array: Size bytes (bounded) from Data; none from null.
 inline std::vector<uint8> FromSteamBytes(const void* Data, int64 Size)
 {
-    std::vector<uint8> Bytes = Data ? ZeroFilled<uint8>(Size, MaxBytes) : std::vector<uint8>();
+    if (!Data)
+        return {};
+    std::vector<uint8> Bytes = ZeroFilled<uint8>(Size, MaxBytes);
     if (!Bytes.empty())
         std::memcpy(Bytes.data(), Data, Bytes.size());
     return Bytes;
