@@ -63,7 +63,7 @@ FOnlineAsyncTaskQuillonWeb::FOnlineAsyncTaskQuillonWeb(UQuillonWebSubsystem* InO
 
 FOnlineAsyncTaskQuillonWeb::FOnlineAsyncTaskQuillonWeb(const FQuillonWebEndpointHead& Endpoint, UQuillonWebSubsystem* InOwner,
                                                        const FOnQuillonWebCallback& InCallback, const FString& InKey)
-    : FOnlineAsyncTaskQuillonWeb(InOwner, InCallback, Endpoint.Interface, Endpoint.Method, InKey, Endpoint.Version,
+    : FOnlineAsyncTaskQuillonWeb(InOwner, InCallback, Endpoint.Interface.Get(), Endpoint.Method, InKey, Endpoint.Version,
                                  static_cast<uint8>(Endpoint.Verb), static_cast<uint8>(Endpoint.Host), Endpoint.TaskName)
 {
 }

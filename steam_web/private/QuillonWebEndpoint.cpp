@@ -51,6 +51,16 @@ void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const std:
     Query.AddBytes(Param.Name, Value);
 }
 
+void AddCount(FQuillonWebQuery& Query, const FQuillonWebParam& Param, size_t Count)
+{
+    Query.AddInt(Param.Name, static_cast<int32>(Count));
+}
+
+void AddJsonField(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const FJsonValuePtr& Value)
+{
+    Query.AddJsonValue(Param.Name, Value);
+}
+
 void LaunchNode(UBlueprintAsyncActionBase* Node, UQuillonWebSubsystem* Subsystem, FOnlineAsyncTaskQuillonWeb* Task)
 {
     Node->RegisterWithGameInstance(Subsystem->GetGameInstance());

@@ -147,6 +147,12 @@ void FQuillonWebQuery::AddJsonStringList(const FString& Name, const std::vector<
     Json().SetArrayField(Name, Elements);
 }
 
+void FQuillonWebQuery::AddJsonValue(const FString& Name, const FJsonValuePtr& Value)
+{
+    if (!Name.empty())
+        Json().SetField(Name, Value);
+}
+
 int64 FQuillonWebQuery::ParseJsonId(const FString& Text)
 {
     // strtoll reads exactly this form and saturates out-of-range values at the nearest limit.

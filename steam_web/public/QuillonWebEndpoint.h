@@ -15,11 +15,25 @@
 //   { return CreateWebNode<UQuillonAppsAsyncActionGetAppBetas, WebAppsEndpoints::GetAppBetas>(WorldContextObject, Key, AppID); }
 //
 // The arguments follow the row: the key first when the row sends one, then one value per
-// parameter. Their count and types are checked against the row when the call compiles.
+// parameter, except that a count takes none (it counts the array of the parameter it names).
+// Their count and types are checked against the row when the call compiles.
+//
+// What a plain row cannot say:
+// - an interface chosen each time a request is built: pass a function returning the name in
+//   place of the name (QuillonWebEndpoint(&MicroTxnInterface, "RefundTxn", ...));
+// - a count of an array: CountOf("itemcount", "itemid") sends the number of elements of the
+//   argument sent as "itemid", wherever that parameter stands in the row;
+// - an enum: EnumNumber("lobby_type") sends the enum's value as an int;
+// - a JSON field the forms cannot build (an array of objects): JsonBuilt("updates") sets the
+//   field to ToQuillonWebJson(Value), a builder that the value's type declares beside itself
+//   (found by argument-dependent lookup) and that returns an FJsonValuePtr.
 #include "OnlineAsyncTaskQuillonWeb.h"
 #include "QuillonWebSubsystem.h"
 #include "framework/BlueprintAsyncActionBase.h"
+#include "json/JsonValue.h"
 #include <array>
+#include <concepts>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -33,12 +47,15 @@ enum class EQuillonWebForm : uint8
     IntList,       // std::vector<int32>, Name[i] pairs
     TextList,      // std::vector<FString>, Name[i] pairs
     CommaList,     // std::vector<FString> or std::vector<int32>, one ",a,b" pair
-    Bytes,         // std::vector<uint8>, one pair of one character per byte
+    Bytes,         // std::vector<uint8>, one pair holding the bytes as they are
+    Count,         // no argument of its own: the element count of another parameter's array, int pair
+    EnumNumber,    // any enum, int pair of its value
     JsonNumber,    // int32, number field
-    JsonId,        // FString read as a signed 64-bit integer, number field
+    JsonId,        // FString read as a 64-bit integer, number field
     JsonBool,      // bool, boolean field
     JsonText,      // FString, string field (left out when empty)
     JsonTextList,  // std::vector<FString>, array field
+    JsonBuilt,     // any value with a ToQuillonWebJson builder, the field it builds
 };
 
 enum class EQuillonWebVerb : uint8
@@ -64,12 +81,26 @@ struct FQuillonWebParam
 {
     const char* Name;
     EQuillonWebForm Form;
+    const char* Counted = nullptr;  // a count's parameter whose array it counts
+};
+
+// A row's interface: a fixed name, or a function asked for the name whenever a request is built,
+// for interfaces whose name follows a setting at that moment.
+struct FQuillonWebInterface
+{
+    constexpr FQuillonWebInterface(const char* InName) : Name(InName) {}
+    constexpr FQuillonWebInterface(const char* (*InChoose)()) : Choose(InChoose) {}
+
+    FString Get() const { return Choose ? FString(Choose()) : FString(Name); }
+
+    const char* Name = nullptr;
+    const char* (*Choose)() = nullptr;
 };
 
 // The part of a row that says where the request goes.
 struct FQuillonWebEndpointHead
 {
-    const char* Interface;
+    FQuillonWebInterface Interface;
     const char* Method;
     int32 Version;
     EQuillonWebVerb Verb;
@@ -85,7 +116,7 @@ struct TQuillonWebEndpoint : FQuillonWebEndpointHead
 };
 
 template <typename... P>
-constexpr TQuillonWebEndpoint<sizeof...(P)> QuillonWebEndpoint(const char* Interface, const char* Method, int32 Version,
+constexpr TQuillonWebEndpoint<sizeof...(P)> QuillonWebEndpoint(FQuillonWebInterface Interface, const char* Method, int32 Version,
                                                                EQuillonWebVerb Verb, EQuillonWebHost Host,
                                                                EQuillonWebKey Key, const char* TaskName, P... Params)
 {
@@ -102,20 +133,39 @@ constexpr FQuillonWebParam IntList(const char* Name) { return {Name, EQuillonWeb
 constexpr FQuillonWebParam TextList(const char* Name) { return {Name, EQuillonWebForm::TextList}; }
 constexpr FQuillonWebParam CommaList(const char* Name) { return {Name, EQuillonWebForm::CommaList}; }
 constexpr FQuillonWebParam Bytes(const char* Name) { return {Name, EQuillonWebForm::Bytes}; }
+constexpr FQuillonWebParam CountOf(const char* Name, const char* Counted) { return {Name, EQuillonWebForm::Count, Counted}; }
+constexpr FQuillonWebParam EnumNumber(const char* Name) { return {Name, EQuillonWebForm::EnumNumber}; }
 constexpr FQuillonWebParam JsonNumber(const char* Name) { return {Name, EQuillonWebForm::JsonNumber}; }
 constexpr FQuillonWebParam JsonId(const char* Name) { return {Name, EQuillonWebForm::JsonId}; }
 constexpr FQuillonWebParam JsonBool(const char* Name) { return {Name, EQuillonWebForm::JsonBool}; }
 constexpr FQuillonWebParam JsonText(const char* Name) { return {Name, EQuillonWebForm::JsonText}; }
 constexpr FQuillonWebParam JsonTextList(const char* Name) { return {Name, EQuillonWebForm::JsonTextList}; }
+constexpr FQuillonWebParam JsonBuilt(const char* Name) { return {Name, EQuillonWebForm::JsonBuilt}; }
 }
 
 namespace QuillonWeb
 {
-// Whether a form takes a value of type T.
+template <typename T>
+constexpr bool IsArray = false;
+template <typename E>
+constexpr bool IsArray<std::vector<E>> = true;
+
+template <typename T>
+concept HasJsonBuilder = requires(const T& Value) {
+    { ToQuillonWebJson(Value) } -> std::convertible_to<FJsonValuePtr>;
+};
+
+// Whether a form takes a value of type T (for a count: the array it counts).
 template <typename T>
 constexpr bool FormTakes(EQuillonWebForm Form)
 {
     using F = EQuillonWebForm;
+    if (Form == F::Count)
+        return IsArray<T>;
+    if (Form == F::EnumNumber)
+        return std::is_enum_v<T>;
+    if (Form == F::JsonBuilt)
+        return HasJsonBuilder<T>;
     if constexpr (std::is_same_v<T, int32>)
         return Form == F::Int || Form == F::JsonNumber;
     else if constexpr (std::is_same_v<T, bool>)
@@ -139,15 +189,79 @@ void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const FStr
 void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const std::vector<int32>& Value);
 void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const std::vector<FString>& Value);
 void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const std::vector<uint8>& Value);
+void AddCount(FQuillonWebQuery& Query, const FQuillonWebParam& Param, size_t Count);
+void AddJsonField(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const FJsonValuePtr& Value);
+
+template <typename T>
+void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const T& Value)
+{
+    if constexpr (std::is_enum_v<T>)
+        AddParam(Query, Param, static_cast<int32>(static_cast<std::underlying_type_t<T>>(Value)));
+    else
+        AddJsonField(Query, Param, ToQuillonWebJson(Value));
+}
+
+constexpr bool SameName(const char* A, const char* B)
+{
+    for (; *A && *A == *B; ++A, ++B)
+    {
+    }
+    return *A == *B;
+}
+
+// The parameters that take an argument of their own, the counts being the others.
+template <size_t N>
+constexpr size_t NumArguments(const std::array<FQuillonWebParam, N>& Params)
+{
+    size_t Count = 0;
+    for (const FQuillonWebParam& Param : Params)
+        Count += Param.Form != EQuillonWebForm::Count;
+    return Count;
+}
+
+// For each parameter, the index of the argument it reads: its own, or for a count that of the
+// parameter it counts. A count naming no such parameter stops the row from compiling.
+template <size_t N>
+constexpr std::array<size_t, N> ArgumentOf(const std::array<FQuillonWebParam, N>& Params)
+{
+    std::array<size_t, N> Own{};
+    size_t Next = 0;
+    for (size_t I = 0; I < N; ++I)
+        Own[I] = Params[I].Form == EQuillonWebForm::Count ? N : Next++;
+    std::array<size_t, N> Result = Own;
+    for (size_t I = 0; I < N; ++I)
+    {
+        if (Params[I].Form != EQuillonWebForm::Count)
+            continue;
+        Result[I] = N;
+        for (size_t J = 0; J < N; ++J)
+            if (Own[J] != N && SameName(Params[J].Name, Params[I].Counted))
+                Result[I] = Own[J];
+        if (Result[I] == N)
+            throw "a count must name a parameter of its row that takes an argument";
+    }
+    return Result;
+}
 
 template <const auto& Endpoint, typename... A>
 void AddParams(FQuillonWebQuery& Query, const A&... Values)
 {
-    static_assert(sizeof...(A) == Endpoint.Params.size(), "one argument per parameter of the endpoint");
+    constexpr std::array<size_t, Endpoint.Params.size()> Arguments = ArgumentOf(Endpoint.Params);
+    static_assert(sizeof...(A) == NumArguments(Endpoint.Params), "one argument per parameter of the endpoint, none for a count");
+    const std::tuple<const A&...> Args(Values...);
+    const auto AddOne = [&]<size_t I>(std::integral_constant<size_t, I>) {
+        constexpr FQuillonWebParam Param = Endpoint.Params[I];
+        using T = std::tuple_element_t<Arguments[I], std::tuple<A...>>;
+        static_assert(FormTakes<T>(Param.Form), "an argument's type does not fit its form");
+        const T& Value = std::get<Arguments[I]>(Args);
+        if constexpr (Param.Form == EQuillonWebForm::Count)
+            AddCount(Query, Param, Value.size());
+        else
+            AddParam(Query, Param, Value);
+    };
     [&]<size_t... I>(std::index_sequence<I...>) {
-        static_assert((FormTakes<A>(Endpoint.Params[I].Form) && ...), "an argument's type does not fit its form");
-        (AddParam(Query, Endpoint.Params[I], Values), ...);
-    }(std::index_sequence_for<A...>{});
+        (AddOne(std::integral_constant<size_t, I>{}), ...);
+    }(std::make_index_sequence<Endpoint.Params.size()>{});
 }
 
 template <const auto& Endpoint, typename... A>

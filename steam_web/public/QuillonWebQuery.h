@@ -35,6 +35,8 @@ public:
     void AddJsonBool(const FString& Name, bool Value);
     void AddJsonString(const FString& Name, const FString& Value);  // left out when empty
     void AddJsonStringList(const FString& Name, const std::vector<FString>& Values);
+    // A field built elsewhere (an array of objects, say); a null value sets JSON null.
+    void AddJsonValue(const FString& Name, const FJsonValuePtr& Value);
 
     // A JSON id's text as a signed 64-bit decimal: leading white space and one sign allowed,
     // reading stops at the first non-digit, no digits give 0, out of range gives the nearest limit.

@@ -1,19 +1,12 @@
 // How parameters are written into a request's query.
 #include "QuillonWebQuery.h"
-#include <functional>
+#include "QuillonWebTestFixture.h"
 #include <gtest/gtest.h>
 #include <limits>
 
 TEST(QuillonWebQuery, ValueForms)
 {
-    struct FCase
-    {
-        const char* Name;
-        FString Key;
-        std::function<void(FQuillonWebQuery&)> Add;
-        FString Expected;
-    };
-    const FCase Cases[] = {
+    const FQueryCase Cases[] = {
         {"key and int", "ABC", [](auto& Q) { Q.AddInt("appid", 480); }, "?key=ABC&appid=480"},
         {"int without a key", "", [](auto& Q) { Q.AddInt("appid", 480); }, "?appid=480"},
         {"negative int", "", [](auto& Q) { Q.AddInt("n", -7); }, "?n=-7"},
@@ -51,13 +44,7 @@ TEST(QuillonWebQuery, ValueForms)
          [](auto& Q) { Q.AddJsonNumber("steamid", FQuillonWebQuery::ParseJsonId("76561197960287930")); },
          "?input_json=%7B%22steamid%22%3A76561197960287930%7D"},
     };
-    for (const FCase& Case : Cases)
-    {
-        SCOPED_TRACE(Case.Name);
-        FQuillonWebQuery Query(Case.Key);
-        Case.Add(Query);
-        EXPECT_EQ(Query.GetQuery(), Case.Expected);
-    }
+    ExpectQueries(Cases);
 }
 
 TEST(QuillonWebQuery, JsonIsAppendedOnce)

@@ -107,3 +107,14 @@ void FQuillonWebTest::TickFor(double RealSeconds)
 {
     WaitUntil([] { return false; }, RealSeconds, FrameSeconds);
 }
+
+void ExpectQueries(std::span<const FQueryCase> Cases)
+{
+    for (const FQueryCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        FQuillonWebQuery Query(Case.Key);
+        Case.Add(Query);
+        EXPECT_EQ(Query.GetQuery(), Case.Expected);
+    }
+}

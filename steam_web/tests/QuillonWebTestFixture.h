@@ -2,15 +2,29 @@
 // The engine with the Web module running, both Web API hosts pointed at loopback servers, and
 // a listener object that records what Web calls report.
 #include "QuillonWebDelegates.h"
+#include "QuillonWebQuery.h"
 #include "WebAppsGetAppList.h"
 #include "testing/EngineTest.h"
 #include "testing/LoopbackHttpServer.h"
+#include <functional>
+#include <span>
 
 // A Web API host's stand-in answers every path with the reply it is set to.
 using FLoopbackWebServer = FLoopbackHttpServer;
 using FSeenWebRequest = FSeenRequest;
 
 class UQuillonWebSubsystem;
+
+// One row of a table of query texts: the key the query starts from, what is added to it, and
+// the text that GetQuery must then give.
+struct FQueryCase
+{
+    const char* Name;
+    FString Key;
+    std::function<void(FQuillonWebQuery&)> Add;
+    FString Expected;
+};
+void ExpectQueries(std::span<const FQueryCase> Cases);
 
 class UWebTestListener : public UObject
 {
