@@ -59,11 +59,7 @@ void AddEntry(std::vector<FQuillonJson>& Out, const FString& Key, FString Text, 
     Entry.Type = Type;
 }
 
-// The flattening walks the engine reader's document directly: a reply of many megabytes
-// then costs little beyond its parse.
-void FlattenObject(const FJsonNode& Object, std::vector<FQuillonJson>& Out);
-
-void FlattenField(const FString& Name, const FJsonNode& Value, std::vector<FQuillonJson>& Out)
+void AddScalar(const FString& Name, const FJsonNode& Value, std::vector<FQuillonJson>& Out)
 {
     using EKind = FJsonNode::value_t;
     switch (Value.type())
@@ -95,23 +91,48 @@ void FlattenField(const FString& Name, const FJsonNode& Value, std::vector<FQuil
         AddEntry(Out, Name, bValue ? "true" : "false", 0, bValue, ESteamValueType::BOOL);
         break;
     }
-    case EKind::object:
-        FlattenObject(Value, Out);
-        break;
-    case EKind::array:
-        for (const FJsonNode& Element : Value)
-            if (Element.is_object())
-                FlattenObject(Element, Out);
-        break;
-    default:
+    default:  // null gives nothing
         break;
     }
 }
 
-void FlattenObject(const FJsonNode& Object, std::vector<FQuillonJson>& Out)
+// An object or array being walked, and the index of its next member.
+struct FWalkFrame
 {
-    for (const auto& [Name, Value] : Object.get_ref<const FJsonNode::object_t&>())
-        FlattenField(Name, Value, Out);
+    const FJsonNode* Node;
+    size_t Next;
+};
+
+// Depth first, in the order of the text, walking the engine reader's document directly (a reply
+// of many megabytes then costs little beyond its parse). The walk keeps its own stack instead of
+// recursing: replies and script strings are outside input, and a deeply nested one must not
+// exhaust the thread's stack.
+void FlattenObject(const FJsonNode& Root, std::vector<FQuillonJson>& Out)
+{
+    std::vector<FWalkFrame> Stack{{&Root, 0}};
+    while (!Stack.empty())
+    {
+        FWalkFrame& Top = Stack.back();
+        if (Top.Next == Top.Node->size())
+        {
+            Stack.pop_back();
+            continue;
+        }
+        const size_t Index = Top.Next++;
+        const FJsonNode& Container = *Top.Node;
+        if (Container.is_array())
+        {
+            // Only the objects of an array give entries.
+            if (Container[Index].is_object())
+                Stack.push_back({&Container[Index], 0});
+            continue;
+        }
+        const auto& [Name, Value] = *(Container.get_ref<const FJsonNode::object_t&>().begin() + Index);
+        if (Value.is_object() || Value.is_array())
+            Stack.push_back({&Value, 0});
+        else
+            AddScalar(Name, Value, Out);
+    }
 }
 
 bool Flatten(const FString& Text, std::vector<FQuillonJson>& Out)

@@ -1,5 +1,6 @@
 // The JSON helpers over the replies scripts read.
 #include "SteamWebUtilities.h"
+#include "core/StringUtil.h"
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -40,6 +41,48 @@ TEST(SteamWebUtilities, ParseJsonFlattensNestedObjectsAndObjectsInArraysOnly)
     ExpectEntries(Data, {{"a", "1.000000", 1, false, EType::NUMBER},
                          {"c", "x", 0, false, EType::STRING},
                          {"e", "true", 0, true, EType::BOOL}});
+}
+
+namespace
+{
+// Level i holds k = i and then the next level. Inside arrays, each level is the first element
+// of its parent's array "a", whose second element is an object holding z = i, so the walk must
+// come back up through every level. (The reader copies an object member that another member
+// follows, recursively, so only arrays carry anything after the deep part.)
+FString NestedText(int32 Depth, bool bInArrays)
+{
+    FString Text;
+    for (int32 Level = 0; Level < Depth; ++Level)
+        Text += Printf(bInArrays ? R"({"k":%d,"a":[)" : R"({"k":%d,"n":)", Level);
+    Text += Printf(R"({"k":%d})", Depth);
+    for (int32 Level = Depth - 1; Level >= 0; --Level)
+        Text += bInArrays ? Printf(R"(,{"z":%d}]})", Level) : FString("}");
+    return Text;
+}
+}
+
+TEST(SteamWebUtilities, DeeplyNestedDocumentsAreFlattenedInTheirOrder)
+{
+    constexpr int32 Depth = 200000;
+    for (const bool bInArrays : {false, true})
+    {
+        SCOPED_TRACE(bInArrays ? "objects inside arrays" : "objects");
+        const FString Text = NestedText(Depth, bInArrays);
+        std::vector<FQuillonJson> Data;
+        ASSERT_TRUE(USteamWebUtilities::ParseJson(Text, Data));
+        ASSERT_EQ(Data.size(), bInArrays ? 2u * Depth + 1 : Depth + 1u);
+        for (const int32 Level : {0, 1, Depth - 1, Depth})
+        {
+            EXPECT_EQ(Data[Level].Key, "k");
+            EXPECT_EQ(Data[Level].Number, Level);
+        }
+        if (bInArrays)
+            for (const int32 Level : {Depth - 1, 0})
+            {
+                EXPECT_EQ(Data[2 * Depth - Level].Key, "z");
+                EXPECT_EQ(Data[2 * Depth - Level].Number, Level);
+            }
+    }
 }
 
 TEST(SteamWebUtilities, NumbersTruncateTowardZeroAndOutOfRangeGivesTheLowestInt32)
