@@ -11,27 +11,6 @@ FString ElementName(const FString& Name, size_t Index)
     return Printf("%s[%i]", Name.c_str(), static_cast<int32>(Index));
 }
 
-// Each byte is one character whose code is the byte's value, so bytes above 127 become their
-// character's two-byte UTF-8 form.
-FString BytesAsText(const std::vector<uint8>& Bytes)
-{
-    FString Text;
-    Text.reserve(Bytes.size());
-    for (const uint8 Byte : Bytes)
-    {
-        if (Byte == 0)
-            continue;
-        if (Byte < 0x80)
-        {
-            Text.push_back(static_cast<char>(Byte));
-            continue;
-        }
-        Text.push_back(static_cast<char>(0xC0 | (Byte >> 6)));
-        Text.push_back(static_cast<char>(0x80 | (Byte & 0x3F)));
-    }
-    return Text;
-}
-
 FString CommaText(const std::vector<FString>& Values)
 {
     FString Text;
@@ -108,7 +87,9 @@ void FQuillonWebQuery::AddCommaList(const FString& Name, const std::vector<int32
 
 void FQuillonWebQuery::AddBytes(const FString& Name, const std::vector<uint8>& Bytes)
 {
-    AddString(Name, BytesAsText(Bytes));
+    // The values are binary (score details, session keys): each byte travels as itself, zero
+    // bytes and bytes above 127 included, so the service receives exactly what was given.
+    AddString(Name, FString(Bytes.begin(), Bytes.end()));
 }
 
 FJsonObject& FQuillonWebQuery::Json()

@@ -27,7 +27,8 @@ public:
     // One pair whose value is ",a,b,...", left out for an empty array.
     void AddCommaList(const FString& Name, const std::vector<FString>& Values);
     void AddCommaList(const FString& Name, const std::vector<int32>& Values);
-    // One pair holding one character per byte (code = the byte's value; zero bytes add nothing).
+    // One pair holding the bytes as they are: unreserved ASCII bytes written as themselves,
+    // every other byte (zero included) as "%XX"; left out for an empty array.
     void AddBytes(const FString& Name, const std::vector<uint8>& Bytes);
 
     // Fields of the JSON object, in the order they are set.

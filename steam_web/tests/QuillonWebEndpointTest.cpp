@@ -67,7 +67,7 @@ TEST(QuillonWebEndpoint, RowsTheFormsCannotSayAlone)
          [](auto& Q) { QuillonWeb::AddParams<TwoCounts>(Q, Strings{"a b", ""}, Strings{}); },
          "?tagcount=2&usertagcount=0&tag[0]=a%20b&tag[1]="},
         {"a count may follow its array", "",
-         [](auto& Q) { QuillonWeb::AddParams<CountAfter>(Q, std::vector<uint8>{'h', 'i', '!'}); }, "?details=hi%21&n=3"},
+         [](auto& Q) { QuillonWeb::AddParams<CountAfter>(Q, std::vector<uint8>{'h', 'i', 0}); }, "?details=hi%00&n=3"},
         {"an enum is sent as its value", "K",
          [](auto& Q) { QuillonWeb::AddParams<Lobby>(Q, 480, ETestLobbyType::TypeInvisible, FString("x")); },
          "?key=K&appid=480&lobby_type=3&lobby_name=x"},
