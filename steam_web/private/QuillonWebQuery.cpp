@@ -2,7 +2,9 @@
 #include "core/StringUtil.h"
 #include "http/GenericPlatformHttp.h"
 #include "json/JsonSerializer.h"
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -99,7 +101,7 @@ FJsonObject& FQuillonWebQuery::Json()
     return *JsonObject;
 }
 
-void FQuillonWebQuery::AddJsonNumber(const FString& Name, int64 Value)
+void FQuillonWebQuery::AddJsonNumber(const FString& Name, FJsonNumber Value)
 {
     if (!Name.empty())
         Json().SetNumberField(Name, Value);
@@ -134,10 +136,20 @@ void FQuillonWebQuery::AddJsonValue(const FString& Name, const FJsonValuePtr& Va
         Json().SetField(Name, Value);
 }
 
-int64 FQuillonWebQuery::ParseJsonId(const FString& Text)
+FJsonNumber FQuillonWebQuery::ParseJsonId(const FString& Text)
 {
     // strtoll reads exactly this form and saturates out-of-range values at the nearest limit.
-    return std::strtoll(Text.c_str(), nullptr, 10);
+    errno = 0;
+    const int64 Signed = std::strtoll(Text.c_str(), nullptr, 10);
+    if (Signed != std::numeric_limits<int64>::max() || errno != ERANGE)
+        return Signed;
+    // Past the top of int64, so no minus sign: asset, listing and trade-offer ids reach 2^63 and
+    // more, and are sent with all their digits when they fit uint64.
+    errno = 0;
+    const uint64 Unsigned = std::strtoull(Text.c_str(), nullptr, 10);
+    if (errno == ERANGE)
+        return Signed;
+    return Unsigned;
 }
 
 FString FQuillonWebQuery::GetQuery()

@@ -32,16 +32,17 @@ public:
     void AddBytes(const FString& Name, const std::vector<uint8>& Bytes);
 
     // Fields of the JSON object, in the order they are set.
-    void AddJsonNumber(const FString& Name, int64 Value);
+    void AddJsonNumber(const FString& Name, FJsonNumber Value);
     void AddJsonBool(const FString& Name, bool Value);
     void AddJsonString(const FString& Name, const FString& Value);  // left out when empty
     void AddJsonStringList(const FString& Name, const std::vector<FString>& Values);
     // A field built elsewhere (an array of objects, say); a null value sets JSON null.
     void AddJsonValue(const FString& Name, const FJsonValuePtr& Value);
 
-    // A JSON id's text as a signed 64-bit decimal: leading white space and one sign allowed,
-    // reading stops at the first non-digit, no digits give 0, out of range gives the nearest limit.
-    static int64 ParseJsonId(const FString& Text);
+    // A JSON id's text as a 64-bit decimal: leading white space and one sign allowed, reading
+    // stops at the first non-digit, no digits give 0. A value above int64 without a minus sign is
+    // kept unsigned when it fits uint64; anything else out of range gives the nearest int64 limit.
+    static FJsonNumber ParseJsonId(const FString& Text);
 
     // The query text. The first call appends the JSON object, if any, as "input_json".
     FString GetQuery();

@@ -1,8 +1,8 @@
 // How parameters are written into a request's query.
 #include "QuillonWebQuery.h"
 #include "QuillonWebTestFixture.h"
+#include "json/JsonSerializer.h"
 #include <gtest/gtest.h>
-#include <limits>
 
 TEST(QuillonWebQuery, ValueForms)
 {
@@ -62,17 +62,24 @@ TEST(QuillonWebQuery, JsonIdText)
     struct FCase
     {
         const char* Text;
-        int64 Expected;
+        const char* Written;  // as the JSON object carries it
     };
     const FCase Cases[] = {
-        {"76561197960287930", 76561197960287930},
-        {"  -42abc", -42},
-        {"+7", 7},
-        {"", 0},
-        {"x1", 0},
-        {"99999999999999999999", std::numeric_limits<int64>::max()},
-        {"-99999999999999999999", std::numeric_limits<int64>::min()},
+        {"76561197960287930", "76561197960287930"},
+        {"  -42abc", "-42"},
+        {"+7", "7"},
+        {"", "0"},
+        {"x1", "0"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"9223372036854775808", "9223372036854775808"},
+        {" +18446744073709551615 trade", "18446744073709551615"},
+        {"18446744073709551616", "9223372036854775807"},
+        {"99999999999999999999", "9223372036854775807"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"-9223372036854775809", "-9223372036854775808"},
+        {"-18446744073709551615", "-9223372036854775808"},
     };
     for (const FCase& Case : Cases)
-        EXPECT_EQ(FQuillonWebQuery::ParseJsonId(Case.Text), Case.Expected) << Case.Text;
+        EXPECT_EQ(FJsonSerializer::Serialize(*FJsonValue::MakeNumber(FQuillonWebQuery::ParseJsonId(Case.Text))), Case.Written)
+            << Case.Text;
 }
