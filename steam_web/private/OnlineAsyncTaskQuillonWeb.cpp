@@ -28,6 +28,12 @@ float ConfiguredTimeout()
     return Settings ? Settings->AsyncTaskTimeout : UQuillonWebSettings::DefaultAsyncTaskTimeout;
 }
 
+// The query's pairs without the "?" that opens them in a URL.
+FString FormBody(const FString& QueryText)
+{
+    return QueryText.starts_with('?') ? QueryText.substr(1) : QueryText;
+}
+
 bool ConfiguredDevMode()
 {
     const UQuillonWebSettings* Settings = GetDefault<UQuillonWebSettings>();
@@ -103,11 +109,13 @@ void FOnlineAsyncTaskQuillonWeb::SendRequest()
 {
     HttpRequest->OnProcessRequestComplete().BindRaw(this, &FOnlineAsyncTaskQuillonWeb::OnRequestComplete);
     const FString QueryText = Query.GetQuery();
-    // The Web API reads a POST's parameters from its body unless they come as JSON.
-    if (FStringUtil::EqualsIgnoreCase(Verb, "POST") && !Query.HasJsonObject())
-        HttpRequest->SetContentAsString(QueryText);
+    // A POST carries its key and parameters, input_json included, as a form body to the bare URL:
+    // URLs end up in server and proxy logs. The service reads a GET's key from its URL.
+    const bool bPost = FStringUtil::EqualsIgnoreCase(Verb, "POST");
+    if (bPost)
+        HttpRequest->SetContentAsString(FormBody(QueryText));
     HttpRequest->SetHeader("Content-Type", "application/x-www-form-urlencoded");
-    HttpRequest->SetURL(BuildUrl(bPublicHost, Interface, Method, Version, QueryText));
+    HttpRequest->SetURL(BuildUrl(bPublicHost, Interface, Method, Version, bPost ? FString() : QueryText));
     HttpRequest->SetVerb(Verb);
     if (bDevMode)
         Finish();

@@ -22,11 +22,12 @@ inline constexpr auto PostJson = QuillonWebEndpoint("ITestService", "Submit", 2,
                                                     JsonId("steamid"), JsonText("note"));
 inline constexpr auto Put = QuillonWebEndpoint("ITestService", "Replace", 1, EQuillonWebVerb::Put, Partner, NotSent, "",
                                                IntList("ids"));
+inline constexpr auto PostBare = QuillonWebEndpoint("ITestService", "Ping", 1, EQuillonWebVerb::Post, Partner, NotSent, "");
 }
 
 using FWebRequestTest = FQuillonWebTest;
 
-TEST_F(FWebRequestTest, VerbsSendTheQueryInTheUrlAndAPlainPostAlsoAsItsBody)
+TEST_F(FWebRequestTest, GetAndPutSendTheQueryInTheUrlAndAPostAsAFormBodyToTheBareUrl)
 {
     struct FCase
     {
@@ -40,11 +41,13 @@ TEST_F(FWebRequestTest, VerbsSendTheQueryInTheUrlAndAPlainPostAlsoAsItsBody)
         {"GET", [](auto* S, auto& C) { SendWebRequest<TestEndpoints::Get>(S, C, FString("K"), 480); },
          false, "GET /ITestService/Read/v1/?key=K&appid=480", ""},
         {"POST without JSON", [](auto* S, auto& C) { SendWebRequest<TestEndpoints::Post>(S, C, FString("K"), 480, FString("a b")); },
-         true, "POST /ITestService/Submit/v2/?key=K&appid=480&note=a%20b", "?key=K&appid=480&note=a%20b"},
+         true, "POST /ITestService/Submit/v2/", "key=K&appid=480&note=a%20b"},
         {"POST with JSON",
          [](auto* S, auto& C) { SendWebRequest<TestEndpoints::PostJson>(S, C, FString("K"), FString("76561197960287930"), FString("hi")); },
-         true,
-         "POST /ITestService/Submit/v2/?key=K&input_json=%7B%22steamid%22%3A76561197960287930%2C%22note%22%3A%22hi%22%7D", ""},
+         true, "POST /ITestService/Submit/v2/",
+         "key=K&input_json=%7B%22steamid%22%3A76561197960287930%2C%22note%22%3A%22hi%22%7D"},
+        {"POST without a key or parameters", [](auto* S, auto& C) { SendWebRequest<TestEndpoints::PostBare>(S, C); },
+         false, "POST /ITestService/Ping/v1/", ""},
         {"PUT", [](auto* S, auto& C) { SendWebRequest<TestEndpoints::Put>(S, C, std::vector<int32>{5, 7}); },
          false, "PUT /ITestService/Replace/v1/?ids[0]=5&ids[1]=7", ""},
     };
