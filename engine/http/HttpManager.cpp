@@ -1,24 +1,6 @@
 #include "http/HttpManager.h"
 #include "core/StringUtil.h"
-
-namespace
-{
-// The host as libcurl reads the URL (scheme guessed as libcurl guesses it), or empty text.
-FString UrlHost(const FString& URL)
-{
-    FString Host;
-    CURLU* Parts = curl_url();
-    char* Text = nullptr;
-    if (Parts && curl_url_set(Parts, CURLUPART_URL, URL.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
-        curl_url_get(Parts, CURLUPART_HOST, &Text, 0) == CURLUE_OK)
-    {
-        Host = Text;
-        curl_free(Text);
-    }
-    curl_url_cleanup(Parts);
-    return Host;
-}
-}
+#include "http/GenericPlatformHttp.h"
 
 FHttpManager::FHttpManager() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
@@ -120,7 +102,7 @@ bool FHttpManager::IsHostAllowed(const FString& URL) const
 {
     if (AllowedHosts.empty())
         return true;
-    const FString Host = UrlHost(URL);
+    const FString Host = FGenericPlatformHttp::GetUrlHost(URL);
     return std::any_of(AllowedHosts.begin(), AllowedHosts.end(),
                        [&Host](const FString& Allowed) { return !Host.empty() && FStringUtil::EqualsIgnoreCase(Host, Allowed); });
 }

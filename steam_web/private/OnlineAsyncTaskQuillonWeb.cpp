@@ -3,7 +3,9 @@
 #include "QuillonWebSettings.h"
 #include "core/Config.h"
 #include "core/StringUtil.h"
+#include "http/GenericPlatformHttp.h"
 #include "http/HttpModule.h"
+#include "online/OnlineAsyncTaskManager.h"
 
 namespace
 {
@@ -49,6 +51,16 @@ FString FQuillonWebHosts::GetBaseUrl(bool bPublicHost)
     return Url;
 }
 
+bool FQuillonWebHosts::IsAllowedBaseUrl(const FString& Url)
+{
+    const FString Scheme = FGenericPlatformHttp::GetUrlScheme(Url);
+    if (Scheme == "https")
+        return true;
+    const FString Host = FGenericPlatformHttp::GetUrlHost(Url);
+    const bool bLoopback = FStringUtil::EqualsIgnoreCase(Host, "localhost") || Host == "127.0.0.1" || Host == "[::1]";
+    return Scheme == "http" && bLoopback;
+}
+
 FOnlineAsyncTaskQuillonWeb::FOnlineAsyncTaskQuillonWeb(UQuillonWebSubsystem* InOwner, const FOnQuillonWebCallback& InCallback,
                                                        const FString& InInterface, const FString& InMethod,
                                                        const FString& InKey, int32 InVersion, uint8 VerbCode,
@@ -79,11 +91,10 @@ FOnlineAsyncTaskQuillonWeb::~FOnlineAsyncTaskQuillonWeb()
     HttpRequest->OnProcessRequestComplete().Unbind();
 }
 
-FString FOnlineAsyncTaskQuillonWeb::BuildUrl(uint8 bInPublicHost, const FString& InInterface, const FString& InMethod,
+FString FOnlineAsyncTaskQuillonWeb::BuildUrl(const FString& BaseUrl, const FString& InInterface, const FString& InMethod,
                                              int32 InVersion, const FString& QueryText)
 {
-    return Printf("%s/%s/%s/v%i/%s", FQuillonWebHosts::GetBaseUrl(bInPublicHost == 1).c_str(), InInterface.c_str(),
-                  InMethod.c_str(), InVersion, QueryText.c_str());
+    return Printf("%s/%s/%s/v%i/%s", BaseUrl.c_str(), InInterface.c_str(), InMethod.c_str(), InVersion, QueryText.c_str());
 }
 
 bool FOnlineAsyncTaskQuillonWeb::HasTimedOut() const
@@ -108,6 +119,18 @@ void FOnlineAsyncTaskQuillonWeb::Tick()
 void FOnlineAsyncTaskQuillonWeb::SendRequest()
 {
     HttpRequest->OnProcessRequestComplete().BindRaw(this, &FOnlineAsyncTaskQuillonWeb::OnRequestComplete);
+    const FString BaseUrl = FQuillonWebHosts::GetBaseUrl(bPublicHost == 1);
+    SetUpRequest(BaseUrl);
+    if (bDevMode)
+        Finish();
+    else if (!FQuillonWebHosts::IsAllowedBaseUrl(BaseUrl))
+        RefuseBaseUrl();
+    else
+        HttpRequest->ProcessRequest();
+}
+
+void FOnlineAsyncTaskQuillonWeb::SetUpRequest(const FString& BaseUrl)
+{
     const FString QueryText = Query.GetQuery();
     // A POST carries its key and parameters, input_json included, as a form body to the bare URL:
     // URLs end up in server and proxy logs. The service reads a GET's key from its URL.
@@ -115,12 +138,17 @@ void FOnlineAsyncTaskQuillonWeb::SendRequest()
     if (bPost)
         HttpRequest->SetContentAsString(FormBody(QueryText));
     HttpRequest->SetHeader("Content-Type", "application/x-www-form-urlencoded");
-    HttpRequest->SetURL(BuildUrl(bPublicHost, Interface, Method, Version, bPost ? FString() : QueryText));
+    HttpRequest->SetURL(BuildUrl(BaseUrl, Interface, Method, Version, bPost ? FString() : QueryText));
     HttpRequest->SetVerb(Verb);
-    if (bDevMode)
-        Finish();
-    else
-        HttpRequest->ProcessRequest();
+}
+
+// Fails as a request without a reply does. The line names the setting, never the URL or the key.
+void FOnlineAsyncTaskQuillonWeb::RefuseBaseUrl()
+{
+    VLOG(LogOnline, Error, "QuillonWeb: %s in [%s] is not an https:// URL, so %s/%s is not sent: it would carry the key in the clear",
+         bPublicHost == 1 ? FQuillonWebHosts::PublicKey : FQuillonWebHosts::PartnerKey, FQuillonWebHosts::Section,
+         Interface.c_str(), Method.c_str());
+    Finish();
 }
 
 void FOnlineAsyncTaskQuillonWeb::Finish()

@@ -25,6 +25,9 @@ struct FQuillonWebHosts
     static constexpr const char* DefaultPartner = "https://partner.steam-api.com";
 
     static FString GetBaseUrl(bool bPublicHost);
+    // A request carries the caller's key, so it goes only to an https:// base URL, or over plain
+    // http to this machine (the loopback servers that tests configure).
+    static bool IsAllowedBaseUrl(const FString& Url);
 };
 
 class FOnlineAsyncTaskQuillonWeb : public FOnlineAsyncTaskBasic<UQuillonWebSubsystem>
@@ -51,8 +54,8 @@ public:
     // Game thread, from the HTTP module.
     void OnRequestComplete(FHttpRequestPtr Request, FHttpResponsePtr Response, bool bConnectedSuccessfully);
 
-    // "base/Interface/Method/vVersion/Query".
-    static FString BuildUrl(uint8 bPublicHost, const FString& Interface, const FString& Method, int32 Version,
+    // "BaseUrl/Interface/Method/vVersion/Query".
+    static FString BuildUrl(const FString& BaseUrl, const FString& Interface, const FString& Method, int32 Version,
                             const FString& QueryText);
 
     const FString& GetInterface() const { return Interface; }
@@ -71,6 +74,8 @@ protected:
 private:
     bool HasTimedOut() const;
     void SendRequest();
+    void SetUpRequest(const FString& BaseUrl);
+    void RefuseBaseUrl();
     void Finish();
 
     FOnQuillonWebCallback Callback;

@@ -5,6 +5,7 @@
 #include "QuillonWebTestFixture.h"
 #include "WebApps.h"
 #include "core/Config.h"
+#include "core/Log.h"
 #include "core/PlatformTime.h"
 #include "framework/GameInstance.h"
 #include "framework/World.h"
@@ -130,6 +131,44 @@ TEST_F(FWebRequestTest, TheRealHostsAreRefusedUnderTest)
     ASSERT_TRUE(WaitForReplies(1));
     EXPECT_EQ(Listener->Replies[0].Data, "");
     EXPECT_FALSE(Listener->Replies[0].bWasSuccessful);
+}
+
+TEST(QuillonWebHosts, OnlyHttpsOrThisMachineOverHttpMayCarryAKey)
+{
+    struct FCase
+    {
+        const char* Url;
+        bool bAllowed;
+    };
+    const FCase Cases[] = {
+        {"https://api.steampowered.com", true},
+        {"HTTPS://partner.steam-api.com", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://localhost:8080", true},
+        {"http://[::1]:8080", true},
+        {"http://api.steampowered.com", false},
+        {"api.steampowered.com", false},
+        {"http://127.0.0.1.example.com", false},
+        {"http://127.0.0.1@example.com", false},
+        {"http://example.com/127.0.0.1", false},
+        {"ftp://127.0.0.1", false},
+        {"", false},
+    };
+    for (const FCase& Case : Cases)
+        EXPECT_EQ(FQuillonWebHosts::IsAllowedBaseUrl(Case.Url), Case.bAllowed) << Case.Url;
+}
+
+TEST_F(FWebRequestTest, APlainHttpBaseUrlIsRefusedWithALineNamingTheSetting)
+{
+    GConfig->SetString(FQuillonWebHosts::Section, FQuillonWebHosts::PublicKey, "http://api.example.com", GEngineIni);
+    const FLogCapture Log;
+    SendWebRequest<TestEndpoints::Post>(BaseSubsystem(), ReplyCallback(), FString("SECRETKEY"), 480, FString("x"));
+    ASSERT_TRUE(WaitForReplies(1));
+    EXPECT_EQ(Listener->Replies[0].Data, "");
+    EXPECT_FALSE(Listener->Replies[0].bWasSuccessful);
+    EXPECT_TRUE(Log.Contains("PublicBaseUrl"));
+    EXPECT_FALSE(Log.Contains("SECRETKEY"));
+    EXPECT_FALSE(Log.Contains("api.example.com"));
 }
 
 TEST_F(FWebRequestTest, ANodeWithoutListenersStillCompletesAndIsReleased)

@@ -74,6 +74,32 @@ TEST(HttpUrlEncodeTest, LeavesOnlyTheUnreservedSetAlone)
     EXPECT_EQ(FGenericPlatformHttp::UrlEncode(""), "");
 }
 
+TEST(HttpUrlPartsTest, SchemeAndHostAsLibcurlReadsThem)
+{
+    struct FCase
+    {
+        const char* URL;
+        const char* Scheme;
+        const char* Host;
+    };
+    const FCase Cases[] = {
+        {"https://api.example.com/a?b=c", "https", "api.example.com"},
+        {"HTTPS://Api.Example.com", "https", "Api.Example.com"},
+        {"http://127.0.0.1:8080", "http", "127.0.0.1"},
+        {"http://[::1]:80/x", "http", "[::1]"},
+        {"http://127.0.0.1@evil.example/", "http", "evil.example"},
+        {"api.example.com/path", "http", "api.example.com"},
+        {"", "", ""},
+        {"http://", "", ""},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.URL);
+        EXPECT_EQ(FGenericPlatformHttp::GetUrlScheme(Case.URL), Case.Scheme);
+        EXPECT_EQ(FGenericPlatformHttp::GetUrlHost(Case.URL), Case.Host);
+    }
+}
+
 TEST_F(FHttpTest, ErrorStatusIsAReplyAndStillConnected)
 {
     FHttpRequestPtr Request = MakeRequest("GET", Server->Url("/status/500"));
