@@ -33,6 +33,7 @@
 #include "json/JsonValue.h"
 #include <array>
 #include <concepts>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -201,14 +202,6 @@ void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const T& V
         AddJsonField(Query, Param, ToQuillonWebJson(Value));
 }
 
-constexpr bool SameName(const char* A, const char* B)
-{
-    for (; *A && *A == *B; ++A, ++B)
-    {
-    }
-    return *A == *B;
-}
-
 // The parameters that take an argument of their own, the counts being the others.
 template <size_t N>
 constexpr size_t NumArguments(const std::array<FQuillonWebParam, N>& Params)
@@ -235,7 +228,7 @@ constexpr std::array<size_t, N> ArgumentOf(const std::array<FQuillonWebParam, N>
             continue;
         Result[I] = N;
         for (size_t J = 0; J < N; ++J)
-            if (Own[J] != N && SameName(Params[J].Name, Params[I].Counted))
+            if (Own[J] != N && std::string_view(Params[J].Name) == Params[I].Counted)
                 Result[I] = Own[J];
         if (Result[I] == N)
             throw "a count must name a parameter of its row that takes an argument";
