@@ -7,6 +7,7 @@ namespace
 {
 thread_local FString GThreadName = "";
 std::atomic<uint64> GGameThreadId{0};
+std::atomic<bool> GCreateRefused{false};
 }
 
 struct FRunnableThread::FImpl
@@ -29,8 +30,12 @@ struct FThreadStart
     }
 };
 
+void FRunnableThread::SetCreateRefusedForTests(bool bRefused) { GCreateRefused.store(bRefused); }
+
 FRunnableThread* FRunnableThread::Create(FRunnable* Runnable, const FString& Name, uint32 StackSize)
 {
+    if (GCreateRefused.load())
+        return nullptr;
     FRunnableThread* Thread = new FRunnableThread();
     Thread->Impl = std::make_unique<FImpl>();
     Thread->Runnable = Runnable;

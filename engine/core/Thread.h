@@ -21,7 +21,10 @@ class FRunnableThread
 {
 public:
     // Starts Runnable on a new thread with the given name and stack size (0 = the system's).
+    // Null when the system refuses the thread.
     static FRunnableThread* Create(FRunnable* Runnable, const FString& Name, uint32 StackSize = 0);
+    // For tests: while on, Create starts nothing and answers null, as when the system refuses.
+    static void SetCreateRefusedForTests(bool bRefused);
     // Deleting the thread stops its runnable and waits for it.
     ~FRunnableThread();
 

@@ -21,6 +21,9 @@ public:
     virtual bool IsDone() const = 0;
     virtual bool WasSuccessful() const = 0;
     virtual void Tick() = 0;
+    // Game thread, when the task cannot be run at all (its manager has no thread): from here on
+    // the task is done and reports failure.
+    virtual void FailUnrun() = 0;
 };
 
 // The common base of a module's tasks. TOwner is the module's subsystem type, so a task reaches its
@@ -40,9 +43,17 @@ public:
     void Initialize() override {}
     bool IsDone() const override { return bIsComplete.load() != 0; }
     bool WasSuccessful() const override { return bWasSuccessful.load() != 0; }
+    void FailUnrun() override { MarkFailed(); }
 
     // Counts from construction, so time spent waiting in the manager's queue counts too.
     double GetElapsedTime() const { return FPlatformTime::Seconds() - StartTime; }
+
+    // Done, and not successful.
+    void MarkFailed()
+    {
+        bWasSuccessful.exchange(0);
+        bIsComplete.exchange(1);
+    }
 
     double StartTime;
     TOwner* Owner;  // not owned

@@ -38,7 +38,39 @@ void FOnlineAsyncTaskManager::AddToInQueue(FOnlineAsyncTask* Task)
 void FOnlineAsyncTaskManager::GameThreadTick()
 {
     FinishCompletedTasks();
-    StartNextTask();
+    if (bWithoutThread)
+        FailQueuedTasks();
+    else
+        StartNextTask();
+}
+
+void FOnlineAsyncTaskManager::RunWithoutThread(const FString& ThreadName)
+{
+    VLOG(LogOnline, Error, "The task thread \"%s\" could not be started: its tasks fail without running",
+         ThreadName.c_str());
+    bWithoutThread = true;
+}
+
+void FOnlineAsyncTaskManager::Finish(FTaskPtr Task)
+{
+    Task->Finalize();
+    Task->TriggerDelegates();
+}
+
+void FOnlineAsyncTaskManager::FailQueuedTasks()
+{
+    // Taken out under the lock and run outside it: a task's delegates may queue new tasks.
+    std::deque<FTaskPtr> Queued;
+    {
+        FScopeLock Guard(InQueueLock);
+        Queued.swap(InQueue);
+    }
+    for (FTaskPtr& Task : Queued)
+    {
+        Task->FailUnrun();
+        LogFinished(*Task, false, 0.0);
+        Finish(std::move(Task));
+    }
 }
 
 void FOnlineAsyncTaskManager::FinishCompletedTasks()
@@ -50,11 +82,7 @@ void FOnlineAsyncTaskManager::FinishCompletedTasks()
         Finished.swap(OutQueue);
     }
     for (FTaskPtr& Task : Finished)
-    {
-        Task->Finalize();
-        Task->TriggerDelegates();
-        Task.reset();
-    }
+        Finish(std::move(Task));
 }
 
 void FOnlineAsyncTaskManager::StartNextTask()

@@ -33,6 +33,11 @@ public:
     // once nothing is in flight (at most one per call).
     void GameThreadTick();
 
+    // Game thread, when the manager's thread (named ThreadName) could not be started: logs it as an
+    // error, and from then on every game-thread tick finishes the queued tasks unrun, as failed,
+    // rather than leaving them to wait for ever.
+    void RunWithoutThread(const FString& ThreadName);
+
     // Manager thread: the online tick, then one tick of the in-flight task.
     void ThreadTick();
 
@@ -52,6 +57,8 @@ private:
 
     void FinishCompletedTasks();
     void StartNextTask();
+    void FailQueuedTasks();
+    static void Finish(FTaskPtr Task);
     bool IsBusy();
     FTaskPtr PopInQueue();
     void LogFinished(const FOnlineAsyncTask& Task, bool bWasSuccessful, double Seconds) const;
@@ -73,4 +80,5 @@ private:
 
     FEvent WorkEvent;
     std::atomic<bool> bRequestingExit{false};
+    bool bWithoutThread = false;  // game thread only
 };

@@ -31,6 +31,7 @@ public:
     void Initialize() override {}
     bool IsDone() const override { return false; }
     bool WasSuccessful() const override { return false; }
+    void FailUnrun() override {}
     void Tick() override
     {
         {

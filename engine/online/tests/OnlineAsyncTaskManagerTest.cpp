@@ -86,6 +86,31 @@ TEST_F(OnlineAsyncTaskManagerTest, IgnoresANullTask)
     EXPECT_EQ(Journal.Take(), FJournal{"Initialize A"});
 }
 
+TEST_F(OnlineAsyncTaskManagerTest, WithoutItsThreadFailsQueuedTasksUnrunAtTheNextGameTick)
+{
+    FLogCapture Log;
+    Manager->RunWithoutThread("Worker");
+    const std::vector<FLogEntry> Entries = Log.GetEntries();
+    ASSERT_EQ(Entries.size(), 1u);
+    EXPECT_EQ(Entries[0].Verbosity, ELogVerbosity::Error);
+    EXPECT_NE(Entries[0].Message.find("\"Worker\" could not be started"), FString::npos) << Entries[0].Message;
+
+    Queue("A", 1);
+    Queue("B", 1);
+    Manager->GameThreadTick();
+    FJournal Expected = FinishedSteps("A");
+    for (const std::string& Step : FinishedSteps("B"))
+        Expected.push_back(Step);
+    EXPECT_EQ(Journal.Take(), Expected) << "neither initialised nor ticked";
+    EXPECT_EQ(Journal.FailedWhenTriggered.load(), 2);
+
+    Manager->ThreadTick();
+    Queue("C", 1);
+    Manager->GameThreadTick();
+    EXPECT_EQ(Journal.Take(), FinishedSteps("C"));
+    EXPECT_EQ(Journal.FailedWhenTriggered.load(), 3);
+}
+
 struct FShutdownCase
 {
     const char* Stage;

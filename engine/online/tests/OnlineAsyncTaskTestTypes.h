@@ -32,6 +32,7 @@ struct FTaskJournal
     std::mutex Lock;
     std::vector<std::string> Entries;
     std::atomic<int32> Deleted{0};
+    std::atomic<int32> FailedWhenTriggered{0};
     std::atomic<bool> bTickOffManagerThread{false};
     std::atomic<bool> bFinishOffGameThread{false};
 };
@@ -58,7 +59,12 @@ public:
     FString GetTaskName() const override { return Name; }
     void Initialize() override { OnGameThread("Initialize"); }
     void Finalize() override { OnGameThread("Finalize"); }
-    void TriggerDelegates() override { OnGameThread("TriggerDelegates"); }
+    void TriggerDelegates() override
+    {
+        OnGameThread("TriggerDelegates");
+        if (IsDone() && !WasSuccessful())
+            ++Journal.FailedWhenTriggered;
+    }
     void Tick() override
     {
         if (!ManagerThread.empty() && GetCurrentThreadName() != ManagerThread)
