@@ -17,6 +17,8 @@ void FQuillonModule::StartupModule()
 {
     TaskManager = std::make_unique<FOnlineAsyncTaskManagerQuillon>();
     TaskThread.reset(FRunnableThread::Create(TaskManager.get(), ThreadName, ThreadStackSize));
+    if (!TaskThread)
+        TaskManager->RunWithoutThread(ThreadName);
 }
 
 void FQuillonModule::ShutdownModule()

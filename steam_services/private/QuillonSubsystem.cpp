@@ -41,10 +41,9 @@ VCLASS_REFLECT(UQuillonSubsystem, "/Script/Quillon") {}
 
 void UQuillonSubsystem::Initialize(FSubsystemCollectionBase& Collection)
 {
-    if (const FQuillonModule* Module = FQuillonModule::Get())
+    if (FQuillonModule::Get())
     {
-        TaskManager = Module->GetTaskManager();
-        TaskThread = Module->GetTaskThread();
+        bLinkedToModule = true;
         bModuleFound = true;
     }
     FSteamWarningListeners::InstallHook(SteamUtils());
@@ -72,12 +71,29 @@ void UQuillonSubsystem::Deinitialize()
 {
     for (FQuillonCallback* Callback : Callbacks)
         Callback->Unregister();
-    TaskManager = nullptr;
-    TaskThread = nullptr;
+    bLinkedToModule = false;
+}
+
+const FQuillonModule* UQuillonSubsystem::GetLinkedModule() const
+{
+    return bLinkedToModule ? FQuillonModule::Get() : nullptr;
+}
+
+FOnlineAsyncTaskManagerQuillon* UQuillonSubsystem::GetTaskManager() const
+{
+    const FQuillonModule* Module = GetLinkedModule();
+    return Module ? Module->GetTaskManager() : nullptr;
+}
+
+FRunnableThread* UQuillonSubsystem::GetTaskThread() const
+{
+    const FQuillonModule* Module = GetLinkedModule();
+    return Module ? Module->GetTaskThread() : nullptr;
 }
 
 void UQuillonSubsystem::QueueAsyncTask(FOnlineAsyncTaskQuillon* Task)
 {
+    FOnlineAsyncTaskManagerQuillon* TaskManager = GetTaskManager();
     if (!TaskManager)
     {
         delete Task;

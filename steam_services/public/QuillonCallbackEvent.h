@@ -20,6 +20,7 @@
 #include "SteamApiCallback.h"
 #include "framework/GameThreadTasks.h"
 #include "object/WeakObjectPtr.h"
+#include <atomic>
 #include <functional>
 
 class FQuillonCallback
@@ -34,6 +35,8 @@ public:
     virtual void Register() = 0;
     virtual void Unregister() = 0;
     virtual bool IsRegistered() const = 0;
+    // The id of the Steam callback it listens to.
+    virtual int32 GetCallbackId() const = 0;
 };
 
 template <typename TRecord, QuillonSteam::ESteamSide Side = QuillonSteam::ESteamSide::Client>
@@ -57,17 +60,20 @@ public:
         // No handler runs between these steps, so the handler never sees OwnerRef change.
         Holder.Unregister();
         OwnerRef = Owner;
+        Registration.fetch_add(1);
         Holder.Register(this, &TQuillonEvent::Handle);
     }
     void Unregister() override { Holder.Unregister(); }
     bool IsRegistered() const override { return Holder.IsRegistered(); }
+    int32 GetCallbackId() const override { return TRecord::k_iCallback; }
 
 private:
     void Handle(TRecord* Record)
     {
-        AsyncTask(ENamedThreads::GameThread, [this, Weak = OwnerRef, Copy = *Record] {
+        AsyncTask(ENamedThreads::GameThread, [this, Weak = OwnerRef, Posted = Registration.load(), Copy = *Record] {
             // This event lives inside its owner: the owner is checked before anything is touched.
-            if (Weak.IsValid() && IsRegistered())
+            // Work posted under an earlier registration is dropped, though registered again since.
+            if (Weak.IsValid() && IsRegistered() && Registration.load() == Posted)
                 Broadcast(Copy);
         });
     }
@@ -75,6 +81,8 @@ private:
     UQuillonSubsystem* Owner;
     // Made on the game thread when registering, read by the handler on Steam's thread.
     TWeakObjectPtr<UQuillonSubsystem> OwnerRef;
+    // Counts registrations; changed only while unregistered, so a running handler sees its own.
+    std::atomic<uint32> Registration{0};
     std::function<void(const TRecord&)> Broadcast;
     TSteamCallback<TQuillonEvent, TRecord, Side == QuillonSteam::ESteamSide::GameServer> Holder;
 };

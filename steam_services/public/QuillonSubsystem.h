@@ -11,6 +11,7 @@
 class FOnlineAsyncTaskManagerQuillon;
 class FOnlineAsyncTaskQuillon;
 class FQuillonCallback;
+class FQuillonModule;
 class FRunnableThread;
 
 enum class ESteamSubsystem : uint8
@@ -49,16 +50,16 @@ public:
     UQuillonSubsystem() = default;
 
     bool ShouldCreateSubsystem(UObject* Outer) const override { return true; }
-    // Takes the module's task manager and thread, installs Steam's warning hook when Steam's
-    // utilities are there, then registers this subsystem's Steam callbacks (when
-    // ShouldRegisterCallbacks agrees). Running it again leaves each callback registered once.
+    // Links to the module, installs Steam's warning hook when Steam's utilities are there, then
+    // registers this subsystem's Steam callbacks (when ShouldRegisterCallbacks agrees). Running it
+    // again leaves each callback registered once.
     void Initialize(FSubsystemCollectionBase& Collection) override;
     // Unregisters every Steam callback still registered, whatever ShouldRegisterCallbacks says
-    // now, then lets go of the module's manager and thread.
+    // now, then lets go of the module.
     void Deinitialize() override;
 
     // Game thread. The module's task manager owns Task from here on; without a manager (the
-    // module was not loaded) the task is deleted unrun.
+    // module was not loaded, or has been shut down since) the task is deleted unrun.
     void QueueAsyncTask(FOnlineAsyncTaskQuillon* Task);
 
     // World context -> world -> owning game instance -> its base Quillon subsystem; null at any
@@ -66,9 +67,13 @@ public:
     static UQuillonSubsystem* GetQuillonSubsystem(const UObject* WorldContextObject);
 
     ESteamSubsystem GetSubsystemType() const { return SubsystemType; }
-    FOnlineAsyncTaskManagerQuillon* GetTaskManager() const { return TaskManager; }
-    FRunnableThread* GetTaskThread() const { return TaskThread; }
+    // The module's, asked of the module each time: it may shut down while this subsystem lives.
+    // Null once this subsystem is deinitialised.
+    FOnlineAsyncTaskManagerQuillon* GetTaskManager() const;
+    FRunnableThread* GetTaskThread() const;
     bool IsModuleFound() const { return bModuleFound; }
+    // This subsystem's Steam callbacks, one per callback id it listens to.
+    const std::vector<FQuillonCallback*>& GetCallbacks() const { return Callbacks; }
 
     // The requests in flight of the matchmaking-servers interface; no other interface uses them.
     FOnlineAsyncTaskQuillon* CurrentServerListTask = nullptr;
@@ -90,9 +95,10 @@ private:
     friend class FQuillonCallback;
     // A callback member of this subsystem, from its constructor.
     void AddCallback(FQuillonCallback* Callback) { Callbacks.push_back(Callback); }
+    const FQuillonModule* GetLinkedModule() const;
 
-    FOnlineAsyncTaskManagerQuillon* TaskManager = nullptr;  // the module's
-    FRunnableThread* TaskThread = nullptr;                  // the module's
+    // Between Initialize and Deinitialize with the module loaded.
+    bool bLinkedToModule = false;
     ESteamSubsystem SubsystemType = ESteamSubsystem::Quillon;
     bool bModuleFound = false;
     std::vector<FQuillonCallback*> Callbacks;  // members of this object

@@ -6,6 +6,7 @@
 #include "media/Texture2D.h"
 #include "object/GarbageCollection.h"
 #include <cstring>
+#include <set>
 
 namespace
 {
@@ -105,19 +106,44 @@ TEST_F(FriendsEventsTest, InitialisingAgainLeavesOneRegistrationPerCallback)
 {
     FSubsystemCollectionBase Unused;
     GetFriends()->Initialize(Unused);
+    // Steam's registry lists a holder once whatever happens: the subsystem's own holders show
+    // whether each callback id has exactly one, registered.
+    std::multiset<int32> Registered;
+    for (const FQuillonCallback* Callback : GetFriends()->GetCallbacks())
+        if (Callback->IsRegistered())
+            Registered.insert(Callback->GetCallbackId());
+    const std::multiset<int32> Expected = {304, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342, 343, 347};
+    EXPECT_EQ(Registered, Expected);
+    EXPECT_EQ(GetFriends()->GetCallbacks().size(), Expected.size());
     EXPECT_EQ(Deliver<FGameOverlayActivated>(GetFriends()->GameOverlayActivated, GameOverlayActivated_t{1}),
               FGameOverlayActivated{true});
 }
 
-TEST_F(FriendsEventsTest, WorkPostedBeforeDeinitialisingIsDropped)
+TEST_F(FriendsEventsTest, WorkPostedBeforeDeinitialisingIsDroppedAndNotRevivedByInitialising)
 {
-    TScriptRecorder<const FGameOverlayActivated&> Heard;
-    Heard.Listen(GetFriends()->GameOverlayActivated);
-    Sim.PostCallback(GameOverlayActivated_t{1});
-    PumpSteamCallbacks();
-    GetFriends()->Deinitialize();
-    TickFrames(1);
-    EXPECT_TRUE(Heard.Heard.empty());
+    struct FCase
+    {
+        const char* Name;
+        bool bInitialiseAgain;
+    };
+    for (const FCase Case : {FCase{"deinitialised", false}, FCase{"initialised again", true}})
+    {
+        TScriptRecorder<const FGameOverlayActivated&> Heard;
+        Heard.Listen(GetFriends()->GameOverlayActivated);
+        Sim.PostCallback(GameOverlayActivated_t{1});
+        PumpSteamCallbacks();
+        GetFriends()->Deinitialize();
+        FSubsystemCollectionBase Unused;
+        if (Case.bInitialiseAgain)
+            GetFriends()->Initialize(Unused);
+        TickFrames(1);
+        EXPECT_TRUE(Heard.Heard.empty()) << Case.Name;
+        if (!Case.bInitialiseAgain)
+            GetFriends()->Initialize(Unused);
+    }
+    // What Steam posts under the new registration arrives.
+    EXPECT_EQ(Deliver<FGameOverlayActivated>(GetFriends()->GameOverlayActivated, GameOverlayActivated_t{1}),
+              FGameOverlayActivated{true});
 }
 
 TEST_F(FriendsEventsTest, WorkPostedBeforeTheSubsystemIsDestroyedTouchesNothing)

@@ -1,7 +1,12 @@
-// The module's task thread: started under its name, running the manager, joined at shut-down.
+// The module's task thread: started under its name, running the manager, joined at shut-down;
+// a thread that does not start; subsystems that outlive the module.
+#include "Friends.h"
+#include "FriendsAsyncActions.h"
 #include "OnlineAsyncTaskManagerQuillon.h"
 #include "QuillonModule.h"
 #include "QuillonTestFixture.h"
+#include "core/Log.h"
+#include "framework/World.h"
 #include "core/Thread.h"
 #include "online/OnlineAsyncTask.h"
 #include <atomic>
@@ -17,13 +22,19 @@ struct FTaskProbe
     FString TickThread;
     std::atomic<int32> Ticks{0};
     std::atomic<bool> bDeleted{false};
+    std::atomic<bool> bThreadGoneWhenDeleted{false};
 };
 
 class FEndlessTask : public FOnlineAsyncTask
 {
 public:
     explicit FEndlessTask(std::shared_ptr<FTaskProbe> InProbe) : Probe(std::move(InProbe)) {}
-    ~FEndlessTask() override { Probe->bDeleted.store(true); }
+    ~FEndlessTask() override
+    {
+        const FQuillonModule* Module = FQuillonModule::Get();
+        Probe->bThreadGoneWhenDeleted.store(Module && !Module->GetTaskThread());
+        Probe->bDeleted.store(true);
+    }
 
     FString GetTaskName() const override { return "FEndlessTask"; }
     void Finalize() override {}
@@ -46,6 +57,7 @@ private:
 };
 
 using QuillonModuleTest = FQuillonTest;
+using FFollowerHeard = TScriptRecorder<const FFriendsGetFollowerCount&, bool>;
 
 TEST_F(QuillonModuleTest, TaskThreadRunsTheManagerUntilShutDown)
 {
@@ -66,10 +78,59 @@ TEST_F(QuillonModuleTest, TaskThreadRunsTheManagerUntilShutDown)
     Module->ShutdownModule();
     EXPECT_EQ(Module->GetTaskThread(), nullptr);
     EXPECT_EQ(Module->GetTaskManager(), nullptr);
-    // The manager went with the task it held, after the thread had stopped ticking it.
+    // The manager went with the task it held, once the thread that ticked it had been joined.
     EXPECT_TRUE(Probe->bDeleted.load());
-    const int32 TicksAtShutdown = Probe->Ticks.load();
+    EXPECT_TRUE(Probe->bThreadGoneWhenDeleted.load());
+}
+
+// The module may shut down while a game instance, and its subsystems, live on.
+TEST_F(QuillonModuleTest, SubsystemQueuesNothingOnceTheModuleIsShutDown)
+{
+    FQuillonModule* Module = FQuillonModule::Get();
+    Module->ShutdownModule();
+    EXPECT_EQ(GetQuillon()->GetTaskManager(), nullptr);
+    EXPECT_EQ(GetFriends()->GetTaskThread(), nullptr);
+
+    // The task is deleted unrun (no leak, no use of the manager that went); its node never reports.
+    FFollowerHeard Unheard;
+    auto* Orphan = UQuillonFriendsAsyncActionGetFollowerCount::GetFollowerCountAsync(World, QuillonTestIDs::Ash, 30.0f);
+    ASSERT_NE(Orphan, nullptr);
+    Unheard.Listen(Orphan->OnCallback);
     TickFrames(3);
-    EXPECT_EQ(Probe->Ticks.load(), TicksAtShutdown);
+    EXPECT_TRUE(Unheard.Heard.empty());
+    EXPECT_TRUE(Sim.GetCalls("GetFollowerCount").empty());
+
+    // Started again, the module's new manager is the one the subsystem uses.
+    Module->StartupModule();
+    EXPECT_EQ(GetQuillon()->GetTaskManager(), Module->GetTaskManager());
+    FFollowerHeard Heard;
+    Heard.Listen(UQuillonFriendsAsyncActionGetFollowerCount::GetFollowerCountAsync(World, QuillonTestIDs::Ash, 30.0f)
+                     ->OnCallback);
+    ASSERT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
+    EXPECT_TRUE(std::get<1>(Heard.Heard[0].Args));
+}
+
+TEST_F(QuillonModuleTest, ThreadThatFailsToStartIsLoggedAndItsTasksFail)
+{
+    FQuillonModule* Module = FQuillonModule::Get();
+    Module->ShutdownModule();
+    FLogCapture Log;
+    FRunnableThread::SetCreateRefusedForTests(true);
+    Module->StartupModule();
+    FRunnableThread::SetCreateRefusedForTests(false);
+    EXPECT_EQ(Module->GetTaskThread(), nullptr);
+    bool bErrorLogged = false;
+    for (const FLogEntry& Entry : Log.GetEntries())
+        bErrorLogged |= Entry.Verbosity == ELogVerbosity::Error && Entry.Message.find("\"Quillon\"") != FString::npos;
+    EXPECT_TRUE(bErrorLogged);
+
+    FFollowerHeard Heard;
+    Heard.Listen(UQuillonFriendsAsyncActionGetFollowerCount::GetFollowerCountAsync(World, QuillonTestIDs::Ash, 30.0f)
+                     ->OnCallback);
+    TickFrames(2);  // the task fails at the first tick; its node broadcasts at the next drain
+    ASSERT_EQ(Heard.Heard.size(), 1u);
+    EXPECT_FALSE(std::get<1>(Heard.Heard[0].Args));
+    EXPECT_EQ(Heard.LastData(), FFriendsGetFollowerCount());
+    EXPECT_TRUE(Sim.GetCalls("GetFollowerCount").empty());
 }
 }  // namespace
