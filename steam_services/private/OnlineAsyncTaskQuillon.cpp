@@ -8,18 +8,12 @@ FOnlineAsyncTaskQuillon::FOnlineAsyncTaskQuillon(UQuillonSubsystem* InOwner, Ste
     : FOnlineAsyncTaskBasic(InOwner, InTimeout), bCallMade(InCallHandle != k_uAPICallInvalid), CallHandle(InCallHandle)
 {}
 
-void FOnlineAsyncTaskQuillon::Fail()
-{
-    bWasSuccessful.exchange(0);
-    bIsComplete.exchange(1);
-}
-
 void FOnlineAsyncTaskQuillon::TickTimeout()
 {
     if (bIsComplete.load() != 0)
         return;
     if (Timeout <= 0.0f || GetElapsedTime() > static_cast<double>(Timeout))
-        Fail();
+        MarkFailed();
 }
 
 void FOnlineAsyncTaskQuillon::TickCallResult(const FCallResultSteps& Steps)
@@ -28,15 +22,15 @@ void FOnlineAsyncTaskQuillon::TickCallResult(const FCallResultSteps& Steps)
     ISteamUtils* Utils = SteamUtils();
     if (bIsComplete.load() != 0)
         return;
-    if (!Utils)
-        return Fail();
+    if (!Utils || Steps.bInterfaceMissing)
+        return MarkFailed();
     if (!bCallMade)
     {
         CallHandle = Steps.IssueCall();
         bCallMade = true;
     }
     if (CallHandle == k_uAPICallInvalid)
-        return Fail();
+        return MarkFailed();
     bool bCompletionFailed = false;
     if (!Utils->IsAPICallCompleted(CallHandle, &bCompletionFailed))
         return;

@@ -35,7 +35,11 @@ inline constexpr auto JoinClanChatRoom = QuillonCallResult<JoinClanChatRoomCompl
     [](ISteamFriends& Friends, const FSteamID& SteamIDClan) {
         return Friends.JoinClanChatRoom(SteamIDClan.ToCSteamID());
     },
-    QuillonSuccess::PollingOnly, &FJoinClanChatRoomCompletionResult::FromRecord);
+    // Steam completes a refused join as well: its enter response says whether the user got in.
+    [](const JoinClanChatRoomCompletionResult_t& Record) {
+        return Record.ChatRoomEnterResponse == k_EChatRoomEnterResponseSuccess;
+    },
+    &FJoinClanChatRoomCompletionResult::FromRecord);
 
 inline constexpr auto EnumerateFollowingList = QuillonCallResult<FriendsEnumerateFollowingList_t>(
     "FOnlineAsyncTaskQuillonFriendsEnumerateFollowingList", &SteamFriends,

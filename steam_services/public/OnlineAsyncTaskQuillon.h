@@ -43,11 +43,10 @@ protected:
         int32 CallbackId = 0;
         // Whether the fetched record reports success.
         std::function<bool()> RecordSucceeded;
+        // A task that checks its own interface up front found it missing at this tick.
+        bool bInterfaceMissing = false;
     };
-    // One poll of a call result: time-out, Steam's utilities, the call (once), its completion, its
-    // record and the success rule.
+    // One poll of a call result: time-out, the interfaces it needs, the call (once), its
+    // completion, its record and the success rule.
     void TickCallResult(const FCallResultSteps& Steps);
-
-private:
-    void Fail();
 };

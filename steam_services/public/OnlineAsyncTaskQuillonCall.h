@@ -31,8 +31,10 @@ public:
 
     void Tick() override
     {
+        const bool bInterfaceMissing = Row.InterfaceCheck == EQuillonInterfaceCheck::UpFront && !Row.GetInterface();
         TickCallResult({[this] { return IssueCall(); }, &Record, static_cast<int32>(sizeof(FRecord)),
-                        FRecord::k_iCallback, [this] { return static_cast<bool>(Row.Succeeded(Record)); }});
+                        FRecord::k_iCallback, [this] { return static_cast<bool>(Row.Succeeded(Record)); },
+                        bInterfaceMissing});
     }
 
     void TriggerDelegates() override

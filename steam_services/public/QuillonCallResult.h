@@ -9,7 +9,8 @@
 //       QuillonSuccess::ResultOK, &FFriendsGetFollowerCount::FromRecord);
 //
 // The call's parameters after the interface are the arguments the task stores (as owned values)
-// until its first tick makes the call on the task thread.
+// until its first tick makes the call on the task thread. A last argument of
+// EQuillonInterfaceCheck::UpFront makes the task check its own interface at every tick.
 #include "SteamApiTypes.h"
 #include "object/Reflection.h"
 #include <tuple>
@@ -43,6 +44,15 @@ inline constexpr auto ResultOK = [](const auto& Record) { return Record.Result =
 inline constexpr auto PollingOnly = [](const auto&) { return true; };
 }  // namespace QuillonSuccess
 
+// Which Steam interfaces a call's task needs at every tick. Most tasks need only Steam's
+// utilities, and a missing own interface then fails only the call itself; a task that checks its
+// own interface up front also fails at the first tick that finds it gone, while it polls.
+enum class EQuillonInterfaceCheck : uint8
+{
+    UtilitiesOnly,
+    UpFront,
+};
+
 namespace QuillonCallTraits
 {
 template <typename F>
@@ -68,14 +78,15 @@ struct TQuillonCallResult
     FCall Call;
     FSucceeded Succeeded;
     FConvert Convert;
+    EQuillonInterfaceCheck InterfaceCheck;
 };
 
 template <typename TRecord, typename TInterface, typename FCall, typename FSucceeded, typename FConvert>
 constexpr TQuillonCallResult<TRecord, TInterface, FCall, FSucceeded, FConvert>
 QuillonCallResult(const char* TaskName, TInterface* (*GetInterface)(), FCall Call, FSucceeded Succeeded,
-                  FConvert Convert)
+                  FConvert Convert, EQuillonInterfaceCheck InterfaceCheck = EQuillonInterfaceCheck::UtilitiesOnly)
 {
-    return {TaskName, GetInterface, Call, Succeeded, Convert};
+    return {TaskName, GetInterface, Call, Succeeded, Convert, InterfaceCheck};
 }
 
 // The types of a row given as a template argument.

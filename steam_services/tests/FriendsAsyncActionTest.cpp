@@ -1,5 +1,6 @@
 // The Friends latent nodes: what each delivers from the simulated Steam, and the node that waits
 // for a user's information.
+#include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "QuillonTestFixture.h"
 #include "framework/GameInstance.h"
@@ -22,10 +23,27 @@ protected:
         EXPECT_NE(Node, nullptr);
         if (Node)
             Heard.Listen(Node->OnCallback);
+        return FirstHeard(Heard);
+    }
+
+    // Runs a callback-delegate form, Call(Friends, Callback), to its callback; returns (Data,
+    // bWasSuccessful).
+    template <typename TData, typename FCall>
+    std::pair<TData, bool> RunCallback(FCall&& Call)
+    {
+        TScriptRecorder<const TData&, bool> Heard;
+        Call(*GetFriends(), Heard.template Bind<typename TQuillonDelegates<TData>::FCallback>());
+        return FirstHeard(Heard);
+    }
+
+private:
+    template <typename TData>
+    std::pair<TData, bool> FirstHeard(TScriptRecorder<const TData&, bool>& Heard)
+    {
         EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
         if (Heard.Heard.empty())
-            return std::pair<FData, bool>();
-        return std::pair<FData, bool>(std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args));
+            return std::pair<TData, bool>();
+        return std::pair<TData, bool>(std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args));
     }
 };
 
@@ -71,7 +89,7 @@ TEST_F(FriendsAsyncActionTest, RequestClanOfficerListCountsTheOfficers)
     EXPECT_TRUE(bOk);
 }
 
-TEST_F(FriendsAsyncActionTest, JoinClanChatRoomSucceedsOnThePollingFlagsAlone)
+TEST_F(FriendsAsyncActionTest, JoinClanChatRoomSucceedsOnlyWhenSteamLetTheUserIn)
 {
     const auto [Joined, bJoinedOk] = Run<UQuillonFriendsAsyncActionJoinClanChatRoom>(
         [](UObject* W) { return UQuillonFriendsAsyncActionJoinClanChatRoom::JoinClanChatRoomAsync(W, Guild, 30.0f); });
@@ -82,7 +100,7 @@ TEST_F(FriendsAsyncActionTest, JoinClanChatRoomSucceedsOnThePollingFlagsAlone)
         return UQuillonFriendsAsyncActionJoinClanChatRoom::JoinClanChatRoomAsync(W, Clan(7), 30.0f);
     });
     EXPECT_EQ(Missing.ChatRoomEnterResponse, ESteamChatRoomEnterResponse::DoesntExist);
-    EXPECT_TRUE(bMissingOk);
+    EXPECT_FALSE(bMissingOk) << "a refused join completes, but is no success";
 }
 
 TEST_F(FriendsAsyncActionTest, EnumerateFollowingListListsTheReturnedIDs)
@@ -108,6 +126,41 @@ TEST_F(FriendsAsyncActionTest, FollowerNodesReportSteamsAnswer)
         [](UObject* W) { return UQuillonFriendsAsyncActionGetFollowerCount::GetFollowerCountAsync(W, Ash, 30.0f); });
     EXPECT_EQ(Count, (FFriendsGetFollowerCount{ESteamResult::OK, Ash, 10}));
     EXPECT_TRUE(bCountOk);
+}
+
+TEST_F(FriendsAsyncActionTest, CallbackFormsDeliverWhatTheirNodesDo)
+{
+    Sim.EditState([](FSteamSimState& State) { State.Friends.Following = {Ash.ToCSteamID(), Birch.ToCSteamID()}; });
+    using FOfficersCallback = FOnClanOfficerListResponseCallback;
+    EXPECT_EQ(RunCallback<FSetPersonaNameResponse>(
+                  [](UFriends& F, const FOnSetPersonaNameResponseCallback& C) { F.SetPersonaName("Nimbus", C); }),
+              std::make_pair(FSetPersonaNameResponse{ESteamResult::OK, true, true}, true));
+    EXPECT_EQ(RunCallback<FDownloadClanActivityCountsResult>(
+                  [](UFriends& F, const FOnDownloadClanActivityCountsResultCallback& C) {
+                      F.DownloadClanActivityCounts({Guild}, C);
+                  }),
+              std::make_pair(FDownloadClanActivityCountsResult{true}, true));
+    EXPECT_EQ(RunCallback<FClanOfficerListResponse>(
+                  [](UFriends& F, const FOfficersCallback& C) { F.RequestClanOfficerList(Guild, C); }),
+              std::make_pair(FClanOfficerListResponse{Guild, 2, true}, true));
+    EXPECT_EQ(RunCallback<FJoinClanChatRoomCompletionResult>(
+                  [](UFriends& F, const FOnJoinClanChatRoomCompletionResultCallback& C) {
+                      F.JoinClanChatRoom(Painters, C);
+                  }),
+              std::make_pair(FJoinClanChatRoomCompletionResult{ChatOf(Painters), ESteamChatRoomEnterResponse::Success},
+                             true));
+    EXPECT_EQ(RunCallback<FFriendsEnumerateFollowingList>(
+                  [](UFriends& F, const FOnFriendsEnumerateFollowingListCallback& C) {
+                      F.EnumerateFollowingList(1, C);
+                  }),
+              std::make_pair(FFriendsEnumerateFollowingList{ESteamResult::OK, {Birch}, 1, 2}, true));
+    EXPECT_EQ(RunCallback<FFriendsIsFollowing>(
+                  [](UFriends& F, const FOnFriendsIsFollowingCallback& C) { F.IsFollowing(Birch, C); }),
+              std::make_pair(FFriendsIsFollowing{ESteamResult::OK, Birch, true}, true));
+    EXPECT_EQ(RunCallback<FFriendsGetFollowerCount>(
+                  [](UFriends& F, const FOnFriendsGetFollowerCountCallback& C) { F.GetFollowerCount(Ash, C); }),
+              std::make_pair(FFriendsGetFollowerCount{ESteamResult::OK, Ash, 10}, true));
+    EXPECT_EQ(Sim.GetState().User.Name, "Nimbus");
 }
 
 template <const auto& Row>

@@ -8,6 +8,9 @@
 #include "framework/GameInstance.h"
 #include "framework/GameThreadTasks.h"
 #include "framework/World.h"
+#include "object/GarbageCollection.h"
+#include "object/WeakObjectPtr.h"
+#include <utility>
 
 namespace
 {
@@ -190,6 +193,129 @@ TEST_F(QuillonTaskTest, CallbackFormRunsTheCallbackWithTheResult)
     ASSERT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
     EXPECT_EQ(Heard.LastData(), (FFriendsGetFollowerCount{ESteamResult::OK, User, 2}));
     EXPECT_TRUE(std::get<1>(Heard.Heard[0].Args));
+}
+
+TEST_F(QuillonTaskTest, WithoutSteamTasksFailAtOnceAndCallbackFormsQueueNothing)
+{
+    Sim.SetAvailable(false);
+    Sim.ClearCalls();
+    FFollowerHeard ByCallback;
+    GetFriends()->GetFollowerCount(User, ByCallback.Bind<FOnFriendsGetFollowerCountCallback>());
+    FFollowerHeard ByNode;
+    CountFollowers(ByNode);
+    ASSERT_TRUE(WaitUntil([&] { return !ByNode.Heard.empty(); }));
+    EXPECT_FALSE(std::get<1>(ByNode.Heard[0].Args));
+    EXPECT_EQ(ByNode.LastData(), FFriendsGetFollowerCount());
+    EXPECT_TRUE(ByCallback.Heard.empty());
+    EXPECT_TRUE(Sim.GetCalls().empty()) << "nothing reaches a Steam that is not there";
+}
+
+// The clock is the test's, so the task times out exactly when the test says.
+class QuillonTaskClockTest : public QuillonTaskTest
+{
+protected:
+    void SetUp() override
+    {
+        FPlatformTime::UseManualClock(1000.0);
+        QuillonTaskTest::SetUp();
+    }
+    void TearDown() override
+    {
+        QuillonTaskTest::TearDown();
+        FPlatformTime::UseRealClock();
+    }
+};
+
+TEST_F(QuillonTaskClockTest, TimeOutAfterTheCallWasIssuedAbandonsIt)
+{
+    Sim.HoldNewCalls(true);
+    FFollowerHeard Heard;
+    CountFollowers(Heard, 5.0f);
+    ASSERT_TRUE(WaitUntil([&] { return !Sim.GetCalls("IsAPICallCompleted").empty(); }));
+    const SteamAPICall_t Call = Sim.GetLastCall();
+    FPlatformTime::AdvanceManualSeconds(5.0);
+    TickFrames(3);
+    EXPECT_TRUE(Heard.Heard.empty()) << "5 s is not past a 5 s time-out";
+
+    FPlatformTime::AdvanceManualSeconds(0.5);
+    ASSERT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
+    EXPECT_FALSE(std::get<1>(Heard.Heard[0].Args));
+    EXPECT_EQ(Heard.LastData(), FFriendsGetFollowerCount());
+    // Completed later, the abandoned call is never fetched.
+    ASSERT_TRUE(Sim.CompleteCall(Call));
+    TickFrames(3);
+    EXPECT_TRUE(Sim.GetCalls("GetAPICallResult").empty());
+}
+
+TEST_F(QuillonTaskTest, NodeCollectedBeforeItsResultIsNotReached)
+{
+    Sim.HoldNewCalls(true);
+    FFollowerHeard Heard;
+    TWeakObjectPtr<UQuillonFriendsAsyncActionGetFollowerCount> Node = CountFollowers(Heard);
+    ASSERT_TRUE(WaitUntil([&] { return Sim.GetLastCall() != k_uAPICallInvalid; }));
+    Node->SetReadyToDestroy();
+    CollectGarbage();
+    ASSERT_FALSE(Node.IsValid());
+
+    Sim.HoldNewCalls(false);
+    ASSERT_TRUE(Sim.CompleteCall(Sim.GetLastCall()));
+    // The task behind it runs only once the collected node's task has finished.
+    FFollowingHeard Later;
+    Later.Listen(UQuillonFriendsAsyncActionIsFollowing::IsFollowingAsync(World, Ash, 30.0f)->OnCallback);
+    ASSERT_TRUE(WaitUntil([&] { return !Later.Heard.empty(); }));
+    EXPECT_EQ(Sim.GetCalls("GetAPICallResult").size(), 2u);
+    EXPECT_TRUE(Heard.Heard.empty());
+}
+
+TEST_F(QuillonTaskTest, ShutDownWithTasksQueuedAndInFlightDeletesThemAll)
+{
+    Sim.HoldNewCalls(true);
+    FFollowerHeard InFlight, Queued;
+    FFollowingHeard ByCallback;
+    CountFollowers(InFlight);
+    CountFollowers(Queued);
+    GetFriends()->IsFollowing(Ash, ByCallback.Bind<FOnFriendsIsFollowingCallback>());
+    ASSERT_TRUE(WaitUntil([&] { return !Sim.GetCalls("IsAPICallCompleted").empty(); }));
+
+    // Leak checking at exit shows whether every task went with the manager.
+    FQuillonModule::Get()->ShutdownModule();
+    Sim.HoldNewCalls(false);
+    TickFrames(3);
+    EXPECT_TRUE(InFlight.Heard.empty());
+    EXPECT_TRUE(Queued.Heard.empty());
+    EXPECT_TRUE(ByCallback.Heard.empty());
+    EXPECT_EQ(Sim.GetCalls("GetFollowerCount").size(), 1u);
+}
+
+// A row like the follower count's, but whose task checks its own interface up front.
+inline constexpr auto FollowerCountCheckedUpFront = QuillonCallResult<FriendsGetFollowerCount_t>(
+    "FOnlineAsyncTaskQuillonTestGetFollowerCount", &SteamFriends,
+    [](ISteamFriends& Friends, const FSteamID& SteamID) { return Friends.GetFollowerCount(SteamID.ToCSteamID()); },
+    QuillonSuccess::ResultOK, &FFriendsGetFollowerCount::FromRecord, EQuillonInterfaceCheck::UpFront);
+
+template <const auto& Row>
+std::pair<bool, bool> PollWhileTheInterfaceGoes(FSteamSimulation& Sim, UQuillonSubsystem* Owner)
+{
+    Sim.HoldNewCalls(true);
+    TOnlineAsyncTaskQuillonCall<Row> Task(Owner, 30.0f, nullptr, {}, {Ash});
+    Task.Tick();
+    EXPECT_FALSE(Task.IsDone());
+    Sim.SetInterfaceEnabled(ESteamSimInterface::Friends, false);
+    Sim.CompleteCall(Sim.GetLastCall());
+    Task.Tick();
+    return {Task.IsDone(), Task.WasSuccessful()};
+}
+
+TEST_F(QuillonTaskTest, LosingItsInterfaceMidPollFailsOnlyATaskThatChecksItUpFront)
+{
+    EXPECT_EQ(PollWhileTheInterfaceGoes<FollowerCountCheckedUpFront>(Sim, GetQuillon()),
+              std::make_pair(true, false));
+    EXPECT_EQ(Sim.GetCalls("GetAPICallResult").size(), 0u);
+
+    Sim.SetInterfaceEnabled(ESteamSimInterface::Friends, true);
+    EXPECT_EQ(PollWhileTheInterfaceGoes<FriendsCalls::GetFollowerCount>(Sim, GetQuillon()),
+              std::make_pair(true, true))
+        << "a task that needs only Steam's utilities fetches its result";
 }
 
 TEST_F(QuillonTaskTest, CallbackFormWithoutTheInterfaceQueuesNothing)
