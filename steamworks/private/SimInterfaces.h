@@ -1,6 +1,7 @@
 #pragma once
 // One simulated object per interface, and the lookup of an interface by its version text.
 #include "SimFriends.h"
+#include "SimRemoteStorage.h"
 #include "SimUser.h"
 #include "SimUtils.h"
 #include "SteamApi.h"
@@ -21,7 +22,6 @@ class FSimNetworkingUtils final : public ISteamNetworkingUtils {};
 class FSimParentalSettings final : public ISteamParentalSettings {};
 class FSimParties final : public ISteamParties {};
 class FSimRemotePlay final : public ISteamRemotePlay {};
-class FSimRemoteStorage final : public ISteamRemoteStorage {};
 class FSimScreenshots final : public ISteamScreenshots {};
 class FSimUGC final : public ISteamUGC {};
 class FSimUserStats final : public ISteamUserStats {};

@@ -90,6 +90,17 @@ void AddClans(FSteamSimState& State)
     Painters.InGame = 1;
     State.Friends.Clans.push_back(Painters);
 }
+
+// A level Ash shared, not downloaded yet.
+void AddSharedContent(FSteamSimState& State)
+{
+    const std::string Level = "ARENA 1\n";
+    FSteamSimContent& Arena = State.RemoteStorage.Content[9000];
+    Arena.AppID = State.AppID;
+    Arena.Name = "ash_arena.lvl";
+    Arena.Owner = AshID;
+    Arena.Bytes.assign(Level.begin(), Level.end());
+}
 }
 
 FSteamSimState FSteamSimState::MakeDefault()
@@ -99,6 +110,7 @@ FSteamSimState FSteamSimState::MakeDefault()
                          k_EFriendFlagNone, 12);
     AddFriends(State);
     AddClans(State);
+    AddSharedContent(State);
     State.Friends.Groups = {{1, "Raid Team", {AshID, BirchID}}};
     State.Friends.Coplay = {{BirchID, 1700000000, State.AppID}};
     State.Friends.Following = {AshID};

@@ -3,6 +3,7 @@
 #include "CSteamID.h"
 #include "SteamApiTypes.h"
 #include "SteamSimFriendsState.h"
+#include "SteamSimRemoteStorageState.h"
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -28,12 +29,13 @@ struct FSteamSimState
     FSteamSimGameServer GameServer;
     FSteamSimPersona User;  // the logged-on user
     FSteamSimFriendsState Friends;
+    FSteamSimRemoteStorageState RemoteStorage;
     std::map<int, FSteamSimImage> Images;  // by image handle
     int NextImage = 1;
 
     // The defaults every test starts from: a logged-on individual user in the public universe,
     // three friends and a blocked user, two clans with chat, a friend group, co-play history,
-    // rich presence, avatars and followers.
+    // rich presence, avatars and followers; an empty cloud and one file that a friend shared.
     static FSteamSimState MakeDefault();
     // A new image handle with a recognisable pattern (each pixel: handle, x, y, 255).
     int AddImage(std::uint32_t Width, std::uint32_t Height);

@@ -7,17 +7,6 @@ namespace
 class SteamFriendsSimTest : public FSteamTest
 {
 protected:
-    template <class TRecord>
-    TRecord Result(SteamAPICall_t Call)
-    {
-        TRecord Record{};
-        bool bFailed = true;
-        EXPECT_TRUE(SteamUtils()->IsAPICallCompleted(Call, &bFailed));
-        EXPECT_TRUE(SteamUtils()->GetAPICallResult(Call, &Record, sizeof(Record), TRecord::k_iCallback, &bFailed));
-        EXPECT_FALSE(bFailed);
-        return Record;
-    }
-
     // Collects one kind of callback as the pump delivers it.
     template <class TRecord>
     struct TCollector
