@@ -17,3 +17,4 @@ VSTRUCT_REFLECT(FInputAnalogActionHandle, "/Script/Quillon") {}
 VSTRUCT_REFLECT(FPartyBeaconID, "/Script/Quillon") {}
 VSTRUCT_REFLECT(FUGCQueryHandle, "/Script/Quillon") {}
 VSTRUCT_REFLECT(FUGCUpdateHandle, "/Script/Quillon") {}
+VSTRUCT_REFLECT(FUGCFileWriteStreamHandle, "/Script/Quillon") {}

@@ -33,6 +33,7 @@ struct FInputAnalogActionHandle : TSteamHandle<FInputAnalogActionHandle, uint64>
 struct FPartyBeaconID : TSteamHandle<FPartyBeaconID, uint64> { VSTRUCT(FPartyBeaconID) using TSteamHandle::TSteamHandle; };
 struct FUGCQueryHandle : TSteamHandle<FUGCQueryHandle, uint64> { VSTRUCT(FUGCQueryHandle) using TSteamHandle::TSteamHandle; };
 struct FUGCUpdateHandle : TSteamHandle<FUGCUpdateHandle, uint64> { VSTRUCT(FUGCUpdateHandle) using TSteamHandle::TSteamHandle; };
+struct FUGCFileWriteStreamHandle : TSteamHandle<FUGCFileWriteStreamHandle, uint64> { VSTRUCT(FUGCFileWriteStreamHandle) using TSteamHandle::TSteamHandle; };
 
 // Records and scripts copy these as plain values of Steam's widths.
 static_assert(sizeof(FSteamTicketHandle) == 4 && sizeof(FScreenshotHandle) == 4);
