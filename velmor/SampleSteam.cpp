@@ -1,12 +1,13 @@
 // Sample content of the Steam module: the settings it mirrors from the engine config, a warning
 // of the simulated Steam handed to a script listener on the game thread, the local persona and
-// friends list, and a follower count fetched through a latent node.
+// friends list, a follower count fetched through a latent node, and a cloud file written and read back.
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
 #include "QuillonModule.h"
 #include "QuillonSettings.h"
 #include "Sample.h"
+#include "SampleSteamRemoteStorage.h"
 #include "SteamSimulation.h"
 #include "SteamUtilities.h"
 #include "core/StringUtil.h"
@@ -109,6 +110,7 @@ public:
             Lines.push_back("Steam warning heard: " + Heard);
         AddFriendLines(Lines);
         Lines.push_back(Listener->Followers);
+        AddCloudFileLines(Friends->GetGameInstance(), Lines);
         return Lines;
     }
 
