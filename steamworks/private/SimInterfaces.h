@@ -2,6 +2,7 @@
 // One simulated object per interface, and the lookup of an interface by its version text.
 #include "SimFriends.h"
 #include "SimRemoteStorage.h"
+#include "SimUGC.h"
 #include "SimUser.h"
 #include "SimUtils.h"
 #include "SteamApi.h"
@@ -23,7 +24,6 @@ class FSimParentalSettings final : public ISteamParentalSettings {};
 class FSimParties final : public ISteamParties {};
 class FSimRemotePlay final : public ISteamRemotePlay {};
 class FSimScreenshots final : public ISteamScreenshots {};
-class FSimUGC final : public ISteamUGC {};
 class FSimUserStats final : public ISteamUserStats {};
 class FSimVideo final : public ISteamVideo {};
 

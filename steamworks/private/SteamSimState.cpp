@@ -1,4 +1,5 @@
 #include "SteamSimState.h"
+#include "SimUGCItems.h"
 
 namespace
 {
@@ -115,6 +116,7 @@ FSteamSimState FSteamSimState::MakeDefault()
     State.Friends.Coplay = {{BirchID, 1700000000, State.AppID}};
     State.Friends.Following = {AshID};
     State.Friends.FollowerCounts = {{State.User.SteamID.ToUint64(), 2}, {AshID.ToUint64(), 10}};
+    State.UGC = MakeDefaultSimWorkshop(State.AppID, State.User.SteamID, AshID);
     return State;
 }
 

@@ -4,6 +4,7 @@
 #include "SteamApiTypes.h"
 #include "SteamSimFriendsState.h"
 #include "SteamSimRemoteStorageState.h"
+#include "SteamSimUGCState.h"
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -30,12 +31,14 @@ struct FSteamSimState
     FSteamSimPersona User;  // the logged-on user
     FSteamSimFriendsState Friends;
     FSteamSimRemoteStorageState RemoteStorage;
+    FSteamSimUGCState UGC;  // the Workshop
     std::map<int, FSteamSimImage> Images;  // by image handle
     int NextImage = 1;
 
     // The defaults every test starts from: a logged-on individual user in the public universe,
     // three friends and a blocked user, two clans with chat, a friend group, co-play history,
-    // rich presence, avatars and followers; an empty cloud and one file that a friend shared.
+    // rich presence, avatars and followers; an empty cloud and one file that a friend shared; a few
+    // Workshop items of the app.
     static FSteamSimState MakeDefault();
     // A new image handle with a recognisable pattern (each pixel: handle, x, y, 255).
     int AddImage(std::uint32_t Width, std::uint32_t Height);
