@@ -75,8 +75,8 @@ bool Matches(const FSteamSimUGCItem& Item, AppId_t App, const FSteamSimUGCQuery&
 std::string JoinTags(const std::vector<std::string>& Tags)
 {
     std::string Text;
-    for (const std::string& Tag : Tags)
-        Text += (Text.empty() ? "" : ",") + Tag;
+    for (size_t Index = 0; Index < Tags.size(); ++Index)
+        Text += (Index ? "," : "") + Tags[Index];
     return Text;
 }
 
