@@ -1,6 +1,7 @@
 // Sample content of the Steam module: the settings it mirrors from the engine config, a warning
 // of the simulated Steam handed to a script listener on the game thread, the local persona and
-// friends list, a follower count fetched through a latent node, and a cloud file written and read back.
+// friends list, a follower count fetched through a latent node, a cloud file written and read back,
+// and one Workshop query.
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -8,6 +9,7 @@
 #include "QuillonSettings.h"
 #include "Sample.h"
 #include "SampleSteamRemoteStorage.h"
+#include "SampleSteamUGC.h"
 #include "SteamSimulation.h"
 #include "SteamUtilities.h"
 #include "core/StringUtil.h"
@@ -79,7 +81,7 @@ public:
             return false;
         }
         FollowerNode->OnCallback.AddUniqueUFunction(Listener, "OnFollowerCount");
-        return true;
+        return Workshop.Setup(World, GameInstance, OutError);
     }
 
     void Tick(float DeltaSeconds) override
@@ -111,6 +113,7 @@ public:
         AddFriendLines(Lines);
         Lines.push_back(Listener->Followers);
         AddCloudFileLines(Friends->GetGameInstance(), Lines);
+        Workshop.AddLines(Lines);
         return Lines;
     }
 
@@ -138,6 +141,7 @@ private:
 
     UFriends* Friends = nullptr;
     UVelmorSteamListener* Listener = nullptr;
+    FSteamWorkshopSample Workshop;
     bool bRaised = false;
 };
 }
