@@ -8,6 +8,7 @@
 #include "core/StringUtil.h"
 #include "core/Thread.h"
 #include "object/ClassBuilder.h"
+#include "framework/World.h"
 #include "testing/EngineTest.h"
 #include <tuple>
 #include <utility>
@@ -122,6 +123,23 @@ protected:
     // Runs Steam's callbacks on the calling thread, as the engine's online thread would (the
     // engine's Steam subsystem is started with a manual pump the first time).
     void PumpSteamCallbacks();
+
+    // Runs a latent node made by Launch(World) to its OnCallback: (Data, bWasSuccessful), or a
+    // test failure and defaults when it never reports.
+    template <typename TNode, typename FLaunch>
+    std::pair<typename TNode::FData, bool> RunNode(FLaunch&& Launch)
+    {
+        using FData = typename TNode::FData;
+        TScriptRecorder<const FData&, bool> Heard;
+        TNode* Node = Launch(World);
+        EXPECT_NE(Node, nullptr);
+        if (Node)
+            Heard.Listen(Node->OnCallback);
+        EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
+        if (Heard.Heard.empty())
+            return {};
+        return {std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args)};
+    }
 
     FSteamSimulation& Sim = FSteamSimulation::Get();
 

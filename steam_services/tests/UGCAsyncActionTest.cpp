@@ -4,7 +4,6 @@
 #include "UGC.h"
 #include "UGCAsyncActions.h"
 #include "framework/GameInstance.h"
-#include "framework/World.h"
 
 namespace
 {
@@ -13,22 +12,6 @@ constexpr uint64 LanternsID = 2000001;
 class UGCAsyncActionTest : public FQuillonTest
 {
 protected:
-    // Runs a node made by Launch(World) to its OnCallback; returns (Data, bWasSuccessful).
-    template <typename TNode, typename FLaunch>
-    auto Run(FLaunch&& Launch)
-    {
-        using FData = typename TNode::FData;
-        TScriptRecorder<const FData&, bool> Heard;
-        TNode* Node = Launch(World);
-        EXPECT_NE(Node, nullptr);
-        if (Node)
-            Heard.Listen(Node->OnCallback);
-        EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
-        if (Heard.Heard.empty())
-            return std::pair<FData, bool>();
-        return std::pair<FData, bool>(std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args));
-    }
-
     UUGC& UGC() const { return *GameInstance->GetSubsystem<UUGC>(); }
 };
 
@@ -36,13 +19,13 @@ TEST_F(UGCAsyncActionTest, SendQueryReportsTheQuerysCounts)
 {
     const FUGCQueryHandle Handle =
         UGC().CreateQueryAllUGCRequest(ESteamUGCQuery::RankedByVote, ESteamUGCMatchingUGCType::Items, 0, 480, 1);
-    const auto [Data, bOk] = Run<UQuillonUGCAsyncActionSendQueryUGCRequest>([&](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonUGCAsyncActionSendQueryUGCRequest>([&](UObject* W) {
         return UQuillonUGCAsyncActionSendQueryUGCRequest::SendQueryUGCRequestAsync(W, Handle, 30.0f);
     });
     EXPECT_EQ(Data, (FSteamUGCQueryCompleted{Handle, ESteamResult::OK, 2, 2, false}));
     EXPECT_TRUE(bOk);
 
-    const auto [Unknown, bUnknownOk] = Run<UQuillonUGCAsyncActionSendQueryUGCRequest>([&](UObject* W) {
+    const auto [Unknown, bUnknownOk] = RunNode<UQuillonUGCAsyncActionSendQueryUGCRequest>([&](UObject* W) {
         return UQuillonUGCAsyncActionSendQueryUGCRequest::SendQueryUGCRequestAsync(W, FUGCQueryHandle(999), 30.0f);
     });
     EXPECT_EQ(Unknown, FSteamUGCQueryCompleted());
@@ -51,7 +34,7 @@ TEST_F(UGCAsyncActionTest, SendQueryReportsTheQuerysCounts)
 
 TEST_F(UGCAsyncActionTest, CreateUpdateAndDeleteAnItem)
 {
-    const auto [Created, bCreated] = Run<UQuillonUGCAsyncActionCreateItem>([](UObject* W) {
+    const auto [Created, bCreated] = RunNode<UQuillonUGCAsyncActionCreateItem>([](UObject* W) {
         return UQuillonUGCAsyncActionCreateItem::CreateItemAsync(W, 480, ESteamWorkshopFileType::Art, 30.0f);
     });
     EXPECT_TRUE(bCreated);
@@ -72,7 +55,7 @@ TEST_F(UGCAsyncActionTest, CreateUpdateAndDeleteAnItem)
     EXPECT_EQ(Sim.GetState().UGC.Items.back().Title, "Brand New");
     EXPECT_EQ(Sim.GetState().UGC.Items.back().ChangeNotes, std::vector<std::string>{"First version"});
 
-    const auto [Deleted, bDeleted] = Run<UQuillonUGCAsyncActionDeleteItem>([&](UObject* W) {
+    const auto [Deleted, bDeleted] = RunNode<UQuillonUGCAsyncActionDeleteItem>([&](UObject* W) {
         return UQuillonUGCAsyncActionDeleteItem::DeleteItemAsync(W, Created.PublishedFileID, 30.0f);
     });
     EXPECT_EQ(Deleted, (FUGCDeleteItemResult{ESteamResult::OK, Created.PublishedFileID}));
@@ -83,7 +66,7 @@ TEST_F(UGCAsyncActionTest, ResultOtherThanOKFailsButKeepsTheLegalAgreementFlag)
 {
     Sim.EditState([](FSteamSimState& State) { State.UGC.bUserNeedsToAcceptWorkshopLegalAgreement = true; });
     const FUGCUpdateHandle Orphan = UGC().StartItemUpdate(480, FPublishedFileID(77));  // no such item
-    const auto [Data, bOk] = Run<UQuillonUGCAsyncActionSubmitItemUpdate>([&](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonUGCAsyncActionSubmitItemUpdate>([&](UObject* W) {
         return UQuillonUGCAsyncActionSubmitItemUpdate::SubmitItemUpdateAsync(W, Orphan, "", 30.0f);
     });
     EXPECT_EQ(Data, (FSubmitItemUpdateResult{ESteamResult::FileNotFound, true, FPublishedFileID(77)}));
@@ -91,7 +74,7 @@ TEST_F(UGCAsyncActionTest, ResultOtherThanOKFailsButKeepsTheLegalAgreementFlag)
     EXPECT_EQ(Sim.GetCalls("SubmitItemUpdate").at(0).Arguments, std::to_string(Orphan.Value) + ", \"\"")
         << "an empty note goes as an empty text";
 
-    const auto [Created, bCreated] = Run<UQuillonUGCAsyncActionCreateItem>([](UObject* W) {
+    const auto [Created, bCreated] = RunNode<UQuillonUGCAsyncActionCreateItem>([](UObject* W) {
         return UQuillonUGCAsyncActionCreateItem::CreateItemAsync(W, 480, ESteamWorkshopFileType::Community, 30.0f);
     });
     EXPECT_TRUE(Created.bUserNeedsToAcceptWorkshopLegalAgreement);
@@ -122,7 +105,7 @@ TEST_F(UGCAsyncActionTest, CallbackFormsDeliverOnTheGameThread)
 TEST_F(UGCAsyncActionTest, WithoutTheInterfaceNodesFailWithZeroDataAndCallbackFormsQueueNothing)
 {
     Sim.SetInterfaceEnabled(ESteamSimInterface::UGC, false);
-    const auto [Data, bOk] = Run<UQuillonUGCAsyncActionCreateItem>([](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonUGCAsyncActionCreateItem>([](UObject* W) {
         return UQuillonUGCAsyncActionCreateItem::CreateItemAsync(W, 480, ESteamWorkshopFileType::Community, 30.0f);
     });
     EXPECT_EQ(Data, FCreateItemResult());

@@ -11,17 +11,6 @@ namespace
 class SteamUGCSimTest : public FSteamTest
 {
 protected:
-    template <class TRecord>
-    TRecord Result(SteamAPICall_t Call)
-    {
-        TRecord Record{};
-        bool bFailed = true;
-        EXPECT_TRUE(SteamUtils()->IsAPICallCompleted(Call, &bFailed));
-        EXPECT_TRUE(SteamUtils()->GetAPICallResult(Call, &Record, sizeof(Record), TRecord::k_iCallback, &bFailed));
-        EXPECT_FALSE(bFailed);
-        return Record;
-    }
-
     // Every item of the app, sent and completed.
     UGCQueryHandle_t SentAllQuery()
     {
