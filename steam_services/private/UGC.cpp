@@ -255,7 +255,7 @@ void UUGC::SendQueryUGCRequest(const FOnSteamUGCQueryCompletedCallback& Callback
 
 void UUGC::CreateItem(const FOnCreateItemResultCallback& Callback, int32 ConsumerAppID, ESteamWorkshopFileType FileType)
 {
-    QueueQuillonCall<UGCCalls::CreateItem>(this, Callback, ConsumerAppID, FileType);
+    QueueQuillonCall<UGCCalls::CreateItem>(this, Callback, ConsumerAppID, static_cast<EWorkshopFileType>(FileType));
 }
 
 void UUGC::SubmitItemUpdate(const FOnSubmitItemUpdateResultCallback& Callback, FUGCUpdateHandle Handle,

@@ -74,7 +74,8 @@ VENUM_REFLECT(ESteamUGCQuery, "/Script/Quillon")
     B.Value("FavoritedByFriendsRankedByPublicationDate", ESteamUGCQuery::FavoritedByFriendsRankedByPublicationDate);
     B.Value("CreatedByFriendsRankedByPublicationDate", ESteamUGCQuery::CreatedByFriendsRankedByPublicationDate);
     B.Value("RankedByNumTimesReported", ESteamUGCQuery::RankedByNumTimesReported);
-    B.Value("CreatedByFollowedUsersRankedByPublicationDate", ESteamUGCQuery::CreatedByFollowedUsersRankedByPublicationDate);
+    B.Value("CreatedByFollowedUsersRankedByPublicationDate",
+            ESteamUGCQuery::CreatedByFollowedUsersRankedByPublicationDate);
     B.Value("NotYetRated", ESteamUGCQuery::NotYetRated);
     B.Value("RankedByTotalVotesAsc", ESteamUGCQuery::RankedByTotalVotesAsc);
     B.Value("RankedByVotesUp", ESteamUGCQuery::RankedByVotesUp);
@@ -239,13 +240,15 @@ VSTRUCT_REFLECT(FCreateItemResult, "/Script/Quillon")
 {
     B.Property("Result", &FCreateItemResult::Result);
     B.Property("PublishedFileID", &FCreateItemResult::PublishedFileID);
-    B.Property("bUserNeedsToAcceptWorkshopLegalAgreement", &FCreateItemResult::bUserNeedsToAcceptWorkshopLegalAgreement);
+    B.Property("bUserNeedsToAcceptWorkshopLegalAgreement",
+               &FCreateItemResult::bUserNeedsToAcceptWorkshopLegalAgreement);
 }
 
 VSTRUCT_REFLECT(FSubmitItemUpdateResult, "/Script/Quillon")
 {
     B.Property("Result", &FSubmitItemUpdateResult::Result);
-    B.Property("bUserNeedsToAcceptWorkshopLegalAgreement", &FSubmitItemUpdateResult::bUserNeedsToAcceptWorkshopLegalAgreement);
+    B.Property("bUserNeedsToAcceptWorkshopLegalAgreement",
+               &FSubmitItemUpdateResult::bUserNeedsToAcceptWorkshopLegalAgreement);
     B.Property("PublishedFileID", &FSubmitItemUpdateResult::PublishedFileID);
 }
 
@@ -278,7 +281,8 @@ IMPLEMENT_DYNAMIC_DELEGATE(FOnDownloadItemResult, "/Script/Quillon")
 IMPLEMENT_DYNAMIC_DELEGATE(FOnUserSubscribedItemsListChanged, "/Script/Quillon")
 IMPLEMENT_QUILLON_CALL_RESULT_DELEGATES(FOnSteamUGCQueryCompletedCallback, FOnSteamUGCQueryCompletedAsyncCallback,
                                         "/Script/Quillon")
-IMPLEMENT_QUILLON_CALL_RESULT_DELEGATES(FOnCreateItemResultCallback, FOnCreateItemResultAsyncCallback, "/Script/Quillon")
+IMPLEMENT_QUILLON_CALL_RESULT_DELEGATES(FOnCreateItemResultCallback, FOnCreateItemResultAsyncCallback,
+                                        "/Script/Quillon")
 IMPLEMENT_QUILLON_CALL_RESULT_DELEGATES(FOnSubmitItemUpdateResultCallback, FOnSubmitItemUpdateResultAsyncCallback,
                                         "/Script/Quillon")
 IMPLEMENT_QUILLON_CALL_RESULT_DELEGATES(FOnUGCDeleteItemResultCallback, FOnUGCDeleteItemResultAsyncCallback,

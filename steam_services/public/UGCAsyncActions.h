@@ -23,7 +23,7 @@ public:
     static UQuillonUGCAsyncActionCreateItem* CreateItemAsync(UObject* WorldContextObject, int32 ConsumerAppID,
                                                              ESteamWorkshopFileType FileType, float Timeout)
     {
-        return Launch(WorldContextObject, Timeout, ConsumerAppID, FileType);
+        return Launch(WorldContextObject, Timeout, ConsumerAppID, static_cast<EWorkshopFileType>(FileType));
     }
 };
 

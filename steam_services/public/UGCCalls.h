@@ -14,8 +14,8 @@ inline constexpr auto SendQueryUGCRequest = QuillonCallResult<SteamUGCQueryCompl
 
 inline constexpr auto CreateItem = QuillonCallResult<CreateItemResult_t>(
     "FOnlineAsyncTaskQuillonUGCCreateItem", &SteamUGC,
-    [](ISteamUGC& UGC, int32 ConsumerAppID, ESteamWorkshopFileType FileType) {
-        return UGC.CreateItem(static_cast<AppId_t>(ConsumerAppID), static_cast<EWorkshopFileType>(FileType));
+    [](ISteamUGC& UGC, int32 ConsumerAppID, EWorkshopFileType FileType) {
+        return UGC.CreateItem(static_cast<AppId_t>(ConsumerAppID), FileType);
     },
     QuillonSuccess::ResultOK, &FCreateItemResult::FromRecord);
 

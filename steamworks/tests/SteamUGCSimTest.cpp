@@ -63,8 +63,9 @@ TEST_F(SteamUGCSimTest, QueriesFilterByOwnerTagsAndText)
         UGCQueryHandle_t Handle;
         std::vector<std::string> Titles;
     };
-    const UGCQueryHandle_t Mine = UGC.CreateQueryUserUGCRequest(
-        100001, k_EUserUGCList_Published, k_EUGCMatchingUGCType_All, k_EUserUGCListSortOrder_CreationOrderDesc, 0, 480, 1);
+    const UGCQueryHandle_t Mine = UGC.CreateQueryUserUGCRequest(100001, k_EUserUGCList_Published,
+                                                                k_EUGCMatchingUGCType_All,
+                                                                k_EUserUGCListSortOrder_CreationOrderDesc, 0, 480, 1);
     const UGCQueryHandle_t Maps =
         UGC.CreateQueryAllUGCRequest(k_EUGCQuery_RankedByVote, k_EUGCMatchingUGCType_All, 0, 480, 1);
     UGC.AddRequiredTag(Maps, "Map");
