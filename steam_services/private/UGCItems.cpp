@@ -1,7 +1,6 @@
 // The item-update functions of UUGC that convert, guard or buffer rather than forward.
 #include "QuillonStringArray.h"
 #include "UGC.h"
-#include "UGCStandInForSharedHelpers.h"
 
 using QuillonSteam::Call;
 
@@ -26,10 +25,7 @@ bool UUGC::AddItemKeyValueTag(FUGCUpdateHandle Handle, const FString& Key, const
 
 ESteamItemUpdateStatus UUGC::GetItemUpdateProgress(FUGCUpdateHandle Handle, int32& BytesProcessed, int32& BytesTotal)
 {
-    uint64 Processed = 0;
-    uint64 Total = 0;
-    const auto Status = Call<ESteamItemUpdateStatus>(&ISteamUGC::GetItemUpdateProgress, Handle, Processed, Total);
-    BytesProcessed = QuillonStandIn::LowInt32(Processed);
-    BytesTotal = QuillonStandIn::LowInt32(Total);
-    return Status;
+    BytesProcessed = 0;
+    BytesTotal = 0;
+    return Call<ESteamItemUpdateStatus>(&ISteamUGC::GetItemUpdateProgress, Handle, BytesProcessed, BytesTotal);
 }

@@ -1,7 +1,8 @@
 // The query functions of UUGC that convert, guard or buffer rather than forward.
 #include "QuillonStringArray.h"
 #include "UGC.h"
-#include "UGCStandInForSharedHelpers.h"
+#include "QuillonBuffers.h"
+#include "QuillonText.h"
 #include <array>
 #include <memory>
 
@@ -94,7 +95,7 @@ bool UUGC::GetQueryUGCMetadata(FUGCQueryHandle Handle, int32 Index, FString& Met
     MetaData.clear();
     if (MetadataSize < 0 || !SteamUGC())
         return false;
-    std::vector<char> Buffer(static_cast<size_t>(QuillonBuffers::BoundBytes(MetadataSize)));
+    std::vector<char> Buffer = QuillonBuffers::ZeroFilled<char>(MetadataSize, QuillonBuffers::MaxBytes);
     if (!Call<bool>(&ISteamUGC::GetQueryUGCMetadata, Handle, Index, Buffer.data(), static_cast<uint32>(Buffer.size())))
         return false;
     MetaData = FromSteamBuffer(Buffer.data(), Buffer.size());
@@ -107,7 +108,7 @@ bool UUGC::GetQueryUGCChildren(FUGCQueryHandle Handle, int32 Index, std::vector<
     PublishedFileIDs.clear();
     if (MaxEntries < 0 || !SteamUGC())
         return false;
-    std::vector<PublishedFileId_t> Children(static_cast<size_t>(QuillonBuffers::BoundCount(MaxEntries)));
+    std::vector<PublishedFileId_t> Children = QuillonBuffers::ZeroFilled<PublishedFileId_t>(MaxEntries);
     if (!Call<bool>(&ISteamUGC::GetQueryUGCChildren, Handle, Index, Children.data(),
                     static_cast<uint32>(Children.size())))
         return false;

@@ -125,7 +125,7 @@ TEST_F(UGCTest, DetailsQuerySendsTheIdsItWasGiven)
 {
     const FUGCQueryHandle Handle =
         UGC().CreateQueryUGCDetailsRequest({FPublishedFileID(PackID), FPublishedFileID(LanternsID)});
-    EXPECT_EQ(Sim.GetState().UGC.Queries.at(Handle.Value).RequestedIDs, (std::vector<uint64>{PackID, LanternsID}));
+    EXPECT_EQ(LoggedArguments("CreateQueryUGCDetailsRequest"), "[2000003 2000001], 2");
     Send(Handle);
     FSteamUGCDetails Details;
     ASSERT_TRUE(UGC().GetQueryUGCResult(Handle, 0, Details));
@@ -210,7 +210,8 @@ TEST_F(UGCTest, TagBuffersKeepOneByteLessThanTheirSize)
     ASSERT_TRUE(UGC().SetItemTags(Update, {Long, Exact}));
     EXPECT_EQ(*Sim.GetState().UGC.Updates.at(Update.Value).Tags, (std::vector<std::string>{FString(254, 'x'), Exact}));
     ASSERT_TRUE(UGC().SetItemTags(Update, {}));
-    EXPECT_TRUE(Sim.GetState().UGC.Updates.at(Update.Value).Tags->empty()) << "an empty array, count 0";
+    EXPECT_TRUE(Sim.GetState().UGC.Updates.at(Update.Value).Tags->empty());
+    EXPECT_EQ(LoggedArguments("SetItemTags"), std::to_string(Update.Value) + ", []") << "an array of count 0";
 
     const FUGCQueryHandle Query =
         UGC().CreateQueryAllUGCRequest(ESteamUGCQuery::RankedByVote, ESteamUGCMatchingUGCType::Items, 0, 480, 1);

@@ -262,3 +262,10 @@ std::vector<std::string> SimStrings(const SteamParamStringArray_t* Array)
         Texts.emplace_back(Array->Strings[Index] ? Array->Strings[Index] : "");
     return Texts;
 }
+
+FSimArray<const char*> SimStringsArg(const SteamParamStringArray_t* Array)
+{
+    if (!Array)
+        return {};
+    return {Array->Strings, Array->NumStrings};
+}

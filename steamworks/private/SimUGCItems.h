@@ -1,6 +1,7 @@
 #pragma once
 // The simulated Workshop's item model: finding items, running a query over them, writing an item
 // into Steam's details record, and applying a submitted update. Callers hold the simulation's lock.
+#include "SimArgs.h"
 #include "SimCallResults.h"
 #include "SteamSimUGCState.h"
 #include "SteamUGCRecords.h"
@@ -33,3 +34,5 @@ EResult ApplySimUGCUpdate(FSteamSimUGCState& Workshop, FSteamSimUGCUpdate& Updat
 
 // A string array from a caller: its texts, or none for a null array.
 std::vector<std::string> SimStrings(const SteamParamStringArray_t* Array);
+// The same array as the call log shows it: its texts in brackets, or null.
+FSimArray<const char*> SimStringsArg(const SteamParamStringArray_t* Array);

@@ -100,7 +100,7 @@ bool FSimUGC::SetItemTags(UGCUpdateHandle_t Handle, const SteamParamStringArray_
     return UpdateChange(
         "SetItemTags", Handle,
         [&](FSteamSimUGCUpdate& U, FSteamSimCore&) { return Tags ? (U.Tags = SimStrings(Tags), true) : false; },
-        static_cast<const void*>(Tags));
+        SimStringsArg(Tags));
 }
 
 bool FSimUGC::SetItemContent(UGCUpdateHandle_t Handle, const char* ContentFolder)

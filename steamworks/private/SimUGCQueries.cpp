@@ -89,7 +89,7 @@ UGCQueryHandle_t FSimUGC::CreateQueryUGCDetailsRequest(PublishedFileId_t* Publis
                 Query.RequestedIDs.assign(PublishedFileIDs, PublishedFileIDs + NumPublishedFileIDs);
             return AddQuery(Core.State.UGC, std::move(Query));
         },
-        Out(PublishedFileIDs), NumPublishedFileIDs);
+        FSimArray<PublishedFileId_t>{PublishedFileIDs, At(NumPublishedFileIDs)}, NumPublishedFileIDs);
 }
 
 SteamAPICall_t FSimUGC::SendQueryUGCRequest(UGCQueryHandle_t Handle)
@@ -258,7 +258,8 @@ bool FSimUGC::AddRequiredTagGroup(UGCQueryHandle_t Handle, const SteamParamStrin
 {
     return QueryOption(
         "AddRequiredTagGroup", Handle,
-        [&](FSteamSimUGCQuery& Q) { Q.RequiredTagGroups.push_back(SimStrings(TagGroups)); }, Out(TagGroups));
+        [&](FSteamSimUGCQuery& Q) { Q.RequiredTagGroups.push_back(SimStrings(TagGroups)); },
+        SimStringsArg(TagGroups));
 }
 
 bool FSimUGC::AddExcludedTag(UGCQueryHandle_t Handle, const char* TagName)
