@@ -13,19 +13,6 @@ using namespace QuillonTestIDs;
 class FriendsAsyncActionTest : public FQuillonTest
 {
 protected:
-    // Runs a node made by Launch(World) to its OnCallback; returns (Data, bWasSuccessful).
-    template <typename TNode, typename FLaunch>
-    auto Run(FLaunch&& Launch)
-    {
-        using FData = typename TNode::FData;
-        TScriptRecorder<const FData&, bool> Heard;
-        TNode* Node = Launch(World);
-        EXPECT_NE(Node, nullptr);
-        if (Node)
-            Heard.Listen(Node->OnCallback);
-        return FirstHeard(Heard);
-    }
-
     // Runs a callback-delegate form, Call(Friends, Callback), to its callback; returns (Data,
     // bWasSuccessful).
     template <typename TData, typename FCall>
@@ -34,16 +21,6 @@ protected:
         TScriptRecorder<const TData&, bool> Heard;
         Call(*GetFriends(), Heard.template Bind<typename TQuillonDelegates<TData>::FCallback>());
         return FirstHeard(Heard);
-    }
-
-private:
-    template <typename TData>
-    std::pair<TData, bool> FirstHeard(TScriptRecorder<const TData&, bool>& Heard)
-    {
-        EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
-        if (Heard.Heard.empty())
-            return std::pair<TData, bool>();
-        return std::pair<TData, bool>(std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args));
     }
 };
 
@@ -54,7 +31,7 @@ FSteamID ChatOf(const FSteamID& Clan)
 
 TEST_F(FriendsAsyncActionTest, SetPersonaNameRenamesTheUser)
 {
-    const auto [Data, bOk] = Run<UQuillonFriendsAsyncActionSetPersonaName>(
+    const auto [Data, bOk] = RunNode<UQuillonFriendsAsyncActionSetPersonaName>(
         [](UObject* W) { return UQuillonFriendsAsyncActionSetPersonaName::SetPersonaNameAsync(W, "Nimbus", 30.0f); });
     EXPECT_EQ(Data, (FSetPersonaNameResponse{ESteamResult::OK, true, true}));
     EXPECT_TRUE(bOk);
@@ -63,7 +40,7 @@ TEST_F(FriendsAsyncActionTest, SetPersonaNameRenamesTheUser)
 
 TEST_F(FriendsAsyncActionTest, DownloadClanActivityCountsSucceedsForKnownClans)
 {
-    const auto [Known, bKnownOk] = Run<UQuillonFriendsAsyncActionDownloadClanActivityCounts>([](UObject* W) {
+    const auto [Known, bKnownOk] = RunNode<UQuillonFriendsAsyncActionDownloadClanActivityCounts>([](UObject* W) {
         return UQuillonFriendsAsyncActionDownloadClanActivityCounts::DownloadClanActivityCountsAsync(
             W, {Guild, Painters}, 30.0f);
     });
@@ -72,7 +49,7 @@ TEST_F(FriendsAsyncActionTest, DownloadClanActivityCountsSucceedsForKnownClans)
     EXPECT_EQ(Sim.GetCalls("DownloadClanActivityCounts").at(0).Arguments,
               "[" + Logged(Guild) + " " + Logged(Painters) + "], 2");
 
-    const auto [Unknown, bUnknownOk] = Run<UQuillonFriendsAsyncActionDownloadClanActivityCounts>([](UObject* W) {
+    const auto [Unknown, bUnknownOk] = RunNode<UQuillonFriendsAsyncActionDownloadClanActivityCounts>([](UObject* W) {
         return UQuillonFriendsAsyncActionDownloadClanActivityCounts::DownloadClanActivityCountsAsync(W, {Clan(7)},
                                                                                                      30.0f);
     });
@@ -82,7 +59,7 @@ TEST_F(FriendsAsyncActionTest, DownloadClanActivityCountsSucceedsForKnownClans)
 
 TEST_F(FriendsAsyncActionTest, RequestClanOfficerListCountsTheOfficers)
 {
-    const auto [Data, bOk] = Run<UQuillonFriendsAsyncActionRequestClanOfficerList>([](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonFriendsAsyncActionRequestClanOfficerList>([](UObject* W) {
         return UQuillonFriendsAsyncActionRequestClanOfficerList::RequestClanOfficerListAsync(W, Guild, 30.0f);
     });
     EXPECT_EQ(Data, (FClanOfficerListResponse{Guild, 2, true}));
@@ -91,12 +68,12 @@ TEST_F(FriendsAsyncActionTest, RequestClanOfficerListCountsTheOfficers)
 
 TEST_F(FriendsAsyncActionTest, JoinClanChatRoomSucceedsOnlyWhenSteamLetTheUserIn)
 {
-    const auto [Joined, bJoinedOk] = Run<UQuillonFriendsAsyncActionJoinClanChatRoom>(
+    const auto [Joined, bJoinedOk] = RunNode<UQuillonFriendsAsyncActionJoinClanChatRoom>(
         [](UObject* W) { return UQuillonFriendsAsyncActionJoinClanChatRoom::JoinClanChatRoomAsync(W, Guild, 30.0f); });
     EXPECT_EQ(Joined, (FJoinClanChatRoomCompletionResult{ChatOf(Guild), ESteamChatRoomEnterResponse::Success}));
     EXPECT_TRUE(bJoinedOk);
 
-    const auto [Missing, bMissingOk] = Run<UQuillonFriendsAsyncActionJoinClanChatRoom>([](UObject* W) {
+    const auto [Missing, bMissingOk] = RunNode<UQuillonFriendsAsyncActionJoinClanChatRoom>([](UObject* W) {
         return UQuillonFriendsAsyncActionJoinClanChatRoom::JoinClanChatRoomAsync(W, Clan(7), 30.0f);
     });
     EXPECT_EQ(Missing.ChatRoomEnterResponse, ESteamChatRoomEnterResponse::DoesntExist);
@@ -108,7 +85,7 @@ TEST_F(FriendsAsyncActionTest, EnumerateFollowingListListsTheReturnedIDs)
     Sim.EditState([](FSteamSimState& State) {
         State.Friends.Following = {Ash.ToCSteamID(), Birch.ToCSteamID(), Cedar.ToCSteamID()};
     });
-    const auto [Data, bOk] = Run<UQuillonFriendsAsyncActionEnumerateFollowingList>([](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonFriendsAsyncActionEnumerateFollowingList>([](UObject* W) {
         return UQuillonFriendsAsyncActionEnumerateFollowingList::EnumerateFollowingListAsync(W, 0, 30.0f);
     });
     EXPECT_EQ(Data, (FFriendsEnumerateFollowingList{ESteamResult::OK, {Ash, Birch, Cedar}, 3, 3}));
@@ -117,12 +94,12 @@ TEST_F(FriendsAsyncActionTest, EnumerateFollowingListListsTheReturnedIDs)
 
 TEST_F(FriendsAsyncActionTest, FollowerNodesReportSteamsAnswer)
 {
-    const auto [Following, bFollowingOk] = Run<UQuillonFriendsAsyncActionIsFollowing>(
+    const auto [Following, bFollowingOk] = RunNode<UQuillonFriendsAsyncActionIsFollowing>(
         [](UObject* W) { return UQuillonFriendsAsyncActionIsFollowing::IsFollowingAsync(W, Birch, 30.0f); });
     EXPECT_EQ(Following, (FFriendsIsFollowing{ESteamResult::OK, Birch, false}));
     EXPECT_TRUE(bFollowingOk);
 
-    const auto [Count, bCountOk] = Run<UQuillonFriendsAsyncActionGetFollowerCount>(
+    const auto [Count, bCountOk] = RunNode<UQuillonFriendsAsyncActionGetFollowerCount>(
         [](UObject* W) { return UQuillonFriendsAsyncActionGetFollowerCount::GetFollowerCountAsync(W, Ash, 30.0f); });
     EXPECT_EQ(Count, (FFriendsGetFollowerCount{ESteamResult::OK, Ash, 10}));
     EXPECT_TRUE(bCountOk);

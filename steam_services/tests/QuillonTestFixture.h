@@ -129,12 +129,19 @@ protected:
     template <typename TNode, typename FLaunch>
     std::pair<typename TNode::FData, bool> RunNode(FLaunch&& Launch)
     {
-        using FData = typename TNode::FData;
-        TScriptRecorder<const FData&, bool> Heard;
+        TScriptRecorder<const typename TNode::FData&, bool> Heard;
         TNode* Node = Launch(World);
         EXPECT_NE(Node, nullptr);
         if (Node)
             Heard.Listen(Node->OnCallback);
+        return FirstHeard(Heard);
+    }
+
+    // Ticks until a (Data, bWasSuccessful) recorder hears its first call; that call's arguments,
+    // or a test failure and defaults when none comes.
+    template <typename TData>
+    std::pair<TData, bool> FirstHeard(TScriptRecorder<const TData&, bool>& Heard)
+    {
         EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
         if (Heard.Heard.empty())
             return {};

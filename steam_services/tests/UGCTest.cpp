@@ -24,8 +24,7 @@ protected:
     {
         TScriptRecorder<const FSteamUGCQueryCompleted&, bool> Heard;
         UGC().SendQueryUGCRequest(Heard.Bind<FOnSteamUGCQueryCompletedCallback>(), Handle);
-        EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
-        return Heard.Heard.empty() ? FSteamUGCQueryCompleted() : Heard.LastData();
+        return FirstHeard(Heard).first;
     }
 
     // Every item of the app, in the simulated Workshop's order: Lanterns, Knight, Pack.
