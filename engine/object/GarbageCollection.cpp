@@ -29,45 +29,41 @@ FGCObject::~FGCObject()
 
 void FReferenceCollector::AddReferencedObject(UObject*& Obj)
 {
-    if (!Obj)
-        return;
-    if (Obj->IsGarbage())
-    {
+    if (Obj && Obj->IsGarbage())
         Obj = nullptr;
-        return;
-    }
-    if (!FObjectRuntime::IsMarked(Obj))
+    KeepInMemory(Obj);
+}
+
+void FReferenceCollector::AddReferencedObject(UObject* const& Obj)
+{
+    if (Obj && !Obj->IsGarbage())
+        KeepInMemory(Obj);
+}
+
+void FReferenceCollector::KeepInMemory(UObject* Obj)
+{
+    if (Obj && !FObjectRuntime::IsMarked(Obj))
     {
         FObjectRuntime::SetMarked(Obj, true);
         Pending.push_back(Obj);
     }
 }
 
-void FReferenceCollector::AddReferencedObject(UObject* const& Obj)
+// An object points at its class and its outer for as long as it lives, so those stay even when
+// marked as garbage; a garbage one kept this way is walked too, so it points at nothing freed.
+void FGarbageCollector::MarkReachable(FReferenceCollector& Collector)
 {
-    UObject* Copy = Obj;
-    if (Copy && !Copy->IsGarbage())
-        AddReferencedObject(Copy);
-}
-
-namespace
-{
-void MarkReachable(FReferenceCollector& Collector, std::vector<UObject*>& Pending)
-{
-    while (!Pending.empty())
+    while (!Collector.Pending.empty())
     {
-        UObject* Obj = Pending.back();
-        Pending.pop_back();
-        Collector.AddReferencedObject(static_cast<UObject* const&>(Obj->GetClass()));
-        Collector.AddReferencedObject(static_cast<UObject* const&>(Obj->GetOuter()));
+        UObject* Obj = Collector.Pending.back();
+        Collector.Pending.pop_back();
+        Collector.KeepInMemory(Obj->GetClass());
+        Collector.KeepInMemory(Obj->GetOuter());
         if (UClass* Class = Obj->GetClass())
             Class->CollectReferences(Obj, Collector);
         Obj->AddReferencedObjects(Collector);
     }
 }
-}
-
-class FGarbageCollector;
 
 int32 FGarbageCollector::CollectGarbage()
 {
@@ -85,7 +81,7 @@ int32 FGarbageCollector::CollectGarbage()
         for (FGCObject* Holder : GCObjects())
             Holder->AddReferencedObjects(Collector);
     }
-    MarkReachable(Collector, Collector.Pending);
+    MarkReachable(Collector);
 
     std::vector<UObject*> Unreachable;
     for (UObject* Obj : All)

@@ -1,6 +1,8 @@
 #pragma once
 // Mark and sweep: marks from the root set (and native holders of references) through reflected
-// references, native references and outers, then destroys every object it did not reach.
+// references, native references and outers, then destroys every object it did not reach. An
+// object marked as garbage is cut off (references to it are cleared) but stays in memory while a
+// reachable object has it as its class or somewhere in its outer chain.
 #include "core/CoreTypes.h"
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
 private:
     friend class FGarbageCollector;
     std::vector<UObject*> Pending;
+
+    // Marks Obj reachable even when it is garbage: something reachable cannot live without it.
+    void KeepInMemory(UObject* Obj);
 };
 
 // Something that is not an object but holds references the collector must follow.
@@ -49,6 +54,9 @@ public:
     static int32 CollectGarbage();
     // Destroys one object now, outside a collection (its sub-objects stay until collected).
     static void DestroyObject(UObject* Obj);
+
+private:
+    static void MarkReachable(FReferenceCollector& Collector);
 };
 
 inline int32 CollectGarbage() { return FGarbageCollector::CollectGarbage(); }

@@ -252,6 +252,33 @@ TEST_F(ObjectTest, CollectorKeepsRootedReferencedAndKeptAliveObjects)
     Root->RemoveFromRoot();
 }
 
+TEST_F(ObjectTest, GarbageOutersStayInMemoryWhileAnInnerIsReachable)
+{
+    UTestThing* Root = NewObject<UTestThing>();
+    Root->AddToRoot();
+    UTestThing* OuterOuter = NewObject<UTestThing>();
+    UTestThing* Outer = NewObject<UTestThing>(OuterOuter);
+    UTestThing* Inner = NewObject<UTestThing>(Outer);
+    Root->Other = Outer;
+    Root->Items.push_back(Inner);
+    TWeakObjectPtr<UObject> WeakOuter(Outer);
+    OuterOuter->MarkAsGarbage();
+    Outer->MarkAsGarbage();
+
+    EXPECT_EQ(CollectGarbage(), 0);
+    // Still garbage to everyone else, but the inner's outer chain is intact.
+    EXPECT_EQ(Root->Other, nullptr);
+    EXPECT_FALSE(WeakOuter.IsValid());
+    EXPECT_EQ(Inner->GetOuter(), Outer);
+    EXPECT_TRUE(Inner->GetOuter()->IsGarbage());
+    EXPECT_EQ(Inner->GetPathName(), Outer->GetPathName() + "." + Inner->GetName());
+
+    // Once nothing needs the inner, the chain goes with it.
+    Root->Items.clear();
+    EXPECT_EQ(CollectGarbage(), 3);
+    Root->RemoveFromRoot();
+}
+
 TEST_F(ObjectTest, DynamicMulticastRunsBoundFunctionsAndSkipsDestroyedObjects)
 {
     UTestThing* Source = NewObject<UTestThing>();
