@@ -64,6 +64,25 @@ public:
 template <typename T>
 TWeakObjectPtr<T> MakeWeakObjectPtr(T* Obj) { return TWeakObjectPtr<T>(Obj); }
 
+// A weak reference to an object through a native interface its class implements: none once the
+// object is gone, or when it does not implement the interface.
+template <typename I>
+class TWeakInterfacePtr
+{
+public:
+    TWeakInterfacePtr() = default;
+    TWeakInterfacePtr(UObject* Obj) : Interface(dynamic_cast<I*>(Obj)), Object(Interface ? Obj : nullptr) {}
+    // The interface pointer belongs to the object, so it is good while the object resolves.
+    I* Get() const { return Object.IsValid() ? Interface : nullptr; }
+    UObject* GetObject() const { return Object.Get(); }
+    I* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    I* Interface = nullptr;
+    FWeakObjectPtr Object;
+};
+
 template <typename T>
 struct std::hash<TWeakObjectPtr<T>>
 {

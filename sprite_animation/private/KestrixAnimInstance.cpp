@@ -44,7 +44,7 @@ VCLASS_REFLECT(UKestrixAnimInstance, "/Script/Kestrix")
 
 void UKestrixAnimInstance::InitInstance(const TScriptInterface<IKestrixAnimInstanceManager>& InManager)
 {
-    Manager = InManager;
+    Manager = InManager.GetObject();
     RootNode = nullptr;
     UKestrixAnimationSource* Source = nullptr;
     if (const auto* Class = Cast<UKestrixAnimBPGeneratedClass>(GetClass()))
@@ -55,9 +55,10 @@ void UKestrixAnimInstance::InitInstance(const TScriptInterface<IKestrixAnimInsta
 
     AnimPlayer = NewObject<UKestrixAnimPlayer>(this);
     AnimPlayer->InitPlayer(Source);
-    AnimPlayer->RegisterRenderComponent(Manager ? Manager->GetRenderComponent() : nullptr);
-    if (Manager)
-        Manager->OnAnimPlayerCreated(AnimPlayer);
+    IKestrixAnimInstanceManager* Owner = GetManager();
+    AnimPlayer->RegisterRenderComponent(Owner ? Owner->GetRenderComponent() : nullptr);
+    if (Owner)
+        Owner->OnAnimPlayerCreated(AnimPlayer);
     BindPlayerEvents();
     OnInit();
 
@@ -126,7 +127,8 @@ void UKestrixAnimInstance::UpdateAnimation(float DeltaTime)
 
 AActor* UKestrixAnimInstance::GetOwningActor() const
 {
-    return Manager ? Manager->GetOwner() : nullptr;
+    const IKestrixAnimInstanceManager* Owner = GetManager();
+    return Owner ? Owner->GetOwner() : nullptr;
 }
 
 AKestrixCharacter* UKestrixAnimInstance::GetPaperCharacter() const
@@ -136,7 +138,8 @@ AKestrixCharacter* UKestrixAnimInstance::GetPaperCharacter() const
 
 UWorld* UKestrixAnimInstance::GetWorld() const
 {
-    return Manager ? Manager->GetWorld() : nullptr;
+    const IKestrixAnimInstanceManager* Owner = GetManager();
+    return Owner ? Owner->GetWorld() : nullptr;
 }
 
 const FKestrixAnimNode_PlaySequence* UKestrixAnimInstance::FindAssetPlayer(int32 AssetPlayerIndex) const

@@ -7,6 +7,7 @@
 #include "KestrixPlaybackEntry.h"
 #include "object/Reflection.h"
 #include "object/ScriptInterface.h"
+#include "object/WeakObjectPtr.h"
 
 class AActor;
 class AKestrixCharacter;
@@ -118,7 +119,9 @@ public:
     void SetOverrideOutput(FName SlotName, const FKestrixEvaluationOutput& Output);
 
     FKestrixAnimNode_Base* GetRootNode() const { return RootNode; }
-    const TScriptInterface<IKestrixAnimInstanceManager>& GetManager() const { return Manager; }
+    // None before initialisation and once the manager is gone (a script may keep the instance
+    // longer than its component lives).
+    IKestrixAnimInstanceManager* GetManager() const { return Manager.Get(); }
     bool GetAllowTransitionalStates() const { return bAllowTransitionalStates; }
 
     // The manager's world; none without a manager.
@@ -129,7 +132,7 @@ protected:
 
 private:
     FKestrixAnimNode_Base* RootNode = nullptr;
-    TScriptInterface<IKestrixAnimInstanceManager> Manager;
+    TWeakInterfacePtr<IKestrixAnimInstanceManager> Manager;
     bool bAllowTransitionalStates = true;
     FKestrixEvaluationOutput EvaluationOutput;  // kept between frames, so evaluating allocates nothing
     std::vector<FKestrixActiveOverride> ActiveOverrides;  // in start order

@@ -217,3 +217,33 @@ TEST_F(KestrixAnimInstanceTest, CompiledDataAndNodeDefaultsSurviveCollection)
     EXPECT_TRUE(Source.IsValid());
     EXPECT_TRUE(Played.IsValid());
 }
+
+namespace
+{
+// What a script variable holding the instance amounts to.
+struct FScriptReference : FGCObject
+{
+    UObject* Held = nullptr;
+    explicit FScriptReference(UObject* Object) : Held(Object) {}
+    void AddReferencedObjects(FReferenceCollector& Collector) override { Collector.AddReferencedObject(Held); }
+};
+}
+
+TEST_F(KestrixAnimInstanceTest, InstanceKeptPastItsActorFindsNoOwnerOrWorld)
+{
+    UKestrixAnimInstance* Instance = Run(PlayBlueprint("ABP_Kept", Sequence).Build());
+    ASSERT_NE(Instance, nullptr);
+    Instance->bIgnoreTimeDilation = true;
+    FScriptReference Kept(Instance);
+
+    World->DestroyActor(Character);
+    CollectGarbage();
+
+    ASSERT_EQ(Kept.Held, Instance);
+    EXPECT_TRUE(Instance->GetOuter()->IsGarbage());
+    EXPECT_EQ(Instance->GetOwningActor(), nullptr);
+    EXPECT_EQ(Instance->GetPaperCharacter(), nullptr);
+    EXPECT_EQ(Instance->GetWorld(), nullptr);
+    Instance->Tick(0.5f);
+    EXPECT_FLOAT_EQ(GetValue<float>(Instance, "TickDelta"), 0.5f);
+}

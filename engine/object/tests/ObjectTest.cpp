@@ -55,7 +55,34 @@ public:
     int32 ChildValue = 3;
 };
 
+class UTestScorer : public UInterface
+{
+    VCLASS(UTestScorer, UInterface)
+};
+
+class ITestScorer
+{
+public:
+    using UClassType = UTestScorer;
+    virtual ~ITestScorer() = default;
+    virtual int32 GetScore() const = 0;
+};
+
+class UTestScoringThing : public UObject, public ITestScorer
+{
+    VCLASS(UTestScoringThing, UObject)
+public:
+    int32 GetScore() const override { return 42; }
+};
+
 IMPLEMENT_DYNAMIC_DELEGATE(FOnTestFired, "/Script/EngineTests")
+
+VCLASS_REFLECT(UTestScorer, "/Script/EngineTests") {}
+
+VCLASS_REFLECT(UTestScoringThing, "/Script/EngineTests")
+{
+    B.Interface<UTestScorer>();
+}
 
 VSTRUCT_REFLECT(FTestInner, "/Script/EngineTests")
 {
@@ -213,6 +240,22 @@ TEST_F(ObjectTest, WeakPointerNullsWhenDestroyedOrCollected)
     UTestThing* C = NewObject<UTestThing>();
     EXPECT_EQ(WeakB.Get(), nullptr);
     EXPECT_EQ(TWeakObjectPtr<UTestThing>(C).Get(), C);
+}
+
+TEST_F(ObjectTest, WeakInterfacePointerNullsWhenItsObjectGoes)
+{
+    UTestScoringThing* Scorer = NewObject<UTestScoringThing>();
+    TWeakInterfacePtr<ITestScorer> Weak(Scorer);
+    ASSERT_TRUE(Weak);
+    EXPECT_EQ(Weak->GetScore(), 42);
+    EXPECT_EQ(Weak.GetObject(), Scorer);
+    EXPECT_FALSE(TWeakInterfacePtr<ITestScorer>(NewObject<UTestThing>()));
+
+    Scorer->MarkAsGarbage();
+    EXPECT_EQ(Weak.Get(), nullptr);
+    CollectGarbage();
+    EXPECT_EQ(Weak.Get(), nullptr);
+    EXPECT_EQ(Weak.GetObject(), nullptr);
 }
 
 TEST_F(ObjectTest, CollectorKeepsRootedReferencedAndKeptAliveObjects)
