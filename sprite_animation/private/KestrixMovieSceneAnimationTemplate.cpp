@@ -20,16 +20,27 @@ FKestrixMovieSceneAnimationSectionTemplateParams::FKestrixMovieSceneAnimationSec
 {
 }
 
-float FKestrixMovieSceneAnimationSectionTemplateParams::MapTimeToAnimation(const FFrameTime& Time, FFrameRate FrameRate) const
+float FKestrixMovieSceneAnimationSectionTemplateParams::PlayedSeconds(const FFrameTime& Time, FFrameRate FrameRate) const
 {
     // A section of no length shows its first frame rather than the frame before it.
     const FFrameTime First(SectionStartTime);
     const FFrameTime Last(FMath::Max(SectionStartTime, SectionEndTime - 1));
     const FFrameTime Clamped = Time < First ? First : (Last < Time ? Last : Time);
-    const float Elapsed = static_cast<float>(FrameRate.AsSeconds(Clamped - First));
-    const float Position = WrapPosition(Elapsed * GetEffectivePlayRate());
+    return static_cast<float>(FrameRate.AsSeconds(Clamped - First)) * GetEffectivePlayRate();
+}
+
+float FKestrixMovieSceneAnimationSectionTemplateParams::MapTimeToAnimation(const FFrameTime& Time, FFrameRate FrameRate) const
+{
+    const float Position = WrapPosition(PlayedSeconds(Time, FrameRate));
     const float SequenceTime = bReverse ? GetSequenceLength() - Position + StartOffset : Position + StartOffset;
     return FMath::Clamp(SequenceTime, 0.f, GetSequenceDuration());
+}
+
+float FKestrixMovieSceneAnimationSectionTemplateParams::MapStepToAnimation(const FFrameTime& PreviousTime, const FFrameTime& Time,
+                                                                            FFrameRate FrameRate) const
+{
+    const float Played = PlayedSeconds(Time, FrameRate) - PlayedSeconds(PreviousTime, FrameRate);
+    return bReverse ? -Played : Played;
 }
 
 namespace
@@ -40,6 +51,7 @@ struct FKestrixMovieSceneAnimationToken
     TWeakObjectPtr<UKestrixAnimSequence> Sequence;
     float PreviousTime = 0.f;
     float CurrentTime = 0.f;
+    float Step = 0.f;  // signed seconds of the sequence played since PreviousTime
     float Weight = 0.f;
     FName SlotName;
 };
@@ -98,8 +110,7 @@ private:
         // would wait there for ever, a frame's worth more every frame.
         UKestrixAnimPlayer* Player = Instance.GetPlayer();
         if (Player && Instance.GetRootNode())
-            Player->GatherNotifies(Sequence, Animation.CurrentTime - Animation.PreviousTime, Animation.CurrentTime, Animation.PreviousTime,
-                                   Animation.Weight, &Instance);
+            Player->GatherNotifies(Sequence, Animation.Step, Animation.CurrentTime, Animation.PreviousTime, Animation.Weight, &Instance);
         if (Animation.Weight > 0.f)
             FindOrAddSlot(Slots, Animation.SlotName).Output.Entries.push_back(MakeEntry(Sequence, Animation));
     }
@@ -149,6 +160,7 @@ void FKestrixMovieSceneAnimationTemplate::Evaluate(const FMovieSceneContext& Con
     Animation.Sequence = Sequence;
     Animation.PreviousTime = Params.MapTimeToAnimation(Context.GetPreviousTime(), FrameRate);
     Animation.CurrentTime = Params.MapTimeToAnimation(Context.GetTime(), FrameRate);
+    Animation.Step = Params.MapStepToAnimation(Context.GetPreviousTime(), Context.GetTime(), FrameRate);
     float Weight = 1.f;
     if (!Params.Weight.Evaluate(Context.GetTime(), Weight))
         Weight = 1.f;

@@ -18,6 +18,14 @@ struct FKestrixMovieSceneAnimationSectionTemplateParams : FKestrixMovieSceneAnim
     // The sequence time in seconds shown at Time (counted in FrameRate): looped over the played
     // part, run backwards when bReverse, and never outside the sequence.
     float MapTimeToAnimation(const FFrameTime& Time, FFrameRate FrameRate) const;
+    // The seconds of the sequence played from PreviousTime to Time, signed by the direction of
+    // play (the rate's sign, turned round by bReverse). Unlike the difference of the two mapped
+    // times it does not change sign where the sequence loops.
+    float MapStepToAnimation(const FFrameTime& PreviousTime, const FFrameTime& Time, FFrameRate FrameRate) const;
+
+private:
+    // Seconds played since the section's start at Time, before looping.
+    float PlayedSeconds(const FFrameTime& Time, FFrameRate FrameRate) const;
 };
 
 class FKestrixMovieSceneAnimationTemplate : public FMovieSceneEvalTemplate

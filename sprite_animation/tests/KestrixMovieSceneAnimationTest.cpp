@@ -262,6 +262,51 @@ TEST_F(KestrixMovieSceneTrackTest, ZeroWeightAddsNoEntryAndNoNotifies)
     EXPECT_EQ(Shown(), Walk->GetAnimationData(0));
 }
 
+struct FLoopedNotifyCase
+{
+    const char* Name;
+    bool bReverse;
+    float NotifyTime;
+    std::vector<double> Expected;  // cinematic seconds at which it fires
+};
+
+class KestrixMovieSceneLoopedNotify : public KestrixMovieSceneTrackTest, public testing::WithParamInterface<FLoopedNotifyCase>
+{
+};
+
+// A one-second sequence looping in a three-second section, evaluated every 0.1 s: where it loops
+// the sequence plays on past its end and from its start (or its start and end when reversed).
+TEST_P(KestrixMovieSceneLoopedNotify, FiresOncePerPassOverItsTime)
+{
+    auto* Notify = NewObject<UKestrixCountingNotify>(Wave);
+    Notify->Time = GetParam().NotifyTime;
+    SetAnimNotifies(Wave, {Notify});
+    UKestrixMovieSceneAnimationSection* Section = Track->AddNewAnimation(0, Wave);
+    Section->SetRange(FFrameNumberRange(0, 3000));
+    Section->Params.bReverse = GetParam().bReverse;
+
+    std::vector<double> Fired;
+    for (int32 Step = 1; Step < 30; ++Step)
+    {
+        const int32 Before = Notify->Received;
+        PlayTo(Step / 10.0);
+        TickFrames(1, 0.1f);
+        if (Notify->Received != Before)
+            Fired.push_back(Step / 10.0);
+    }
+
+    ASSERT_EQ(Fired.size(), GetParam().Expected.size());
+    for (size_t Index = 0; Index < Fired.size(); ++Index)
+        EXPECT_NEAR(Fired[Index], GetParam().Expected[Index], 1e-9) << "firing " << Index;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KestrixMovieSceneLoopedNotify,
+                         testing::Values(FLoopedNotifyCase{"MiddleForward", false, 0.5f, {0.5, 1.5, 2.5}},
+                                         FLoopedNotifyCase{"NearTheEndForward", false, 0.95f, {1.0, 2.0}},
+                                         FLoopedNotifyCase{"MiddleReversed", true, 0.5f, {0.5, 1.5, 2.5}},
+                                         FLoopedNotifyCase{"NearTheStartReversed", true, 0.05f, {1.0, 2.0}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 struct FMissingAnimationCase
 {
     const char* Name;

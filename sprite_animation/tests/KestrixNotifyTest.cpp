@@ -19,15 +19,6 @@
 #include "testing/EngineTest.h"
 #include <cmath>
 
-// Counts what it receives.
-class UKestrixCountingNotify : public UKestrixAnimNotify
-{
-    VCLASS(UKestrixCountingNotify, UKestrixAnimNotify)
-public:
-    mutable int32 Received = 0;
-    void OnReceiveNotify_Implementation(UKestrixAnimInstance*) const override { ++Received; }
-};
-
 // Writes its events as "Begin", "Tick 0.20", "End".
 class UKestrixLoggingState : public UKestrixAnimNotifyState
 {
@@ -39,7 +30,6 @@ public:
     void OnNotifyEnd_Implementation(UKestrixAnimInstance*) const override { Events.push_back("End"); }
 };
 
-VCLASS_REFLECT(UKestrixCountingNotify, "/Script/KestrixTests") {}
 VCLASS_REFLECT(UKestrixLoggingState, "/Script/KestrixTests") {}
 
 namespace

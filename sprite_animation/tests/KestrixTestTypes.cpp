@@ -3,6 +3,7 @@
 #include <algorithm>
 
 VCLASS_REFLECT(UKestrixTestNotify, "/Script/KestrixTests") {}
+VCLASS_REFLECT(UKestrixCountingNotify, "/Script/KestrixTests") {}
 VCLASS_REFLECT(UKestrixTestSequence, "/Script/KestrixTests") {}
 VCLASS_REFLECT(UKestrixTestSource, "/Script/KestrixTests") {}
 VCLASS_REFLECT(UKestrixTestFlipbookComponent, "/Script/KestrixTests") {}

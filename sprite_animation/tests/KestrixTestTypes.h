@@ -1,5 +1,6 @@
 #pragma once
 // Test doubles and asset builders shared by the module's tests.
+#include "KestrixAnimNotify.h"
 #include "KestrixAnimNotify_Base.h"
 #include "KestrixAnimSequence_Flipbook.h"
 #include "KestrixAnimationSource.h"
@@ -27,6 +28,15 @@ public:
     void TickNotify(float DeltaTime, float NewTime, float PreviousTime, UPrimitiveComponent* RenderComponent, bool& bActive,
                     UKestrixAnimInstance* OwningInstance) override;
     void EndNotifyOnLeave(UKestrixAnimInstance* OwningInstance) override { ++Ends; }
+};
+
+// A one-shot notify that counts what it receives.
+class UKestrixCountingNotify : public UKestrixAnimNotify
+{
+    VCLASS(UKestrixCountingNotify, UKestrixAnimNotify)
+public:
+    mutable int32 Received = 0;
+    void OnReceiveNotify_Implementation(UKestrixAnimInstance*) const override { ++Received; }
 };
 
 // A sequence of a set length and rate with no data source of its own.
