@@ -124,8 +124,10 @@ void UKestrixAnimInstance::UpdateOverride(uint32 Serial, float DeltaTime)
         return;
     Record->Time = Time;
 
+    // The direction the player took it: a reversed player runs a positive rate down to 0.
+    const float Direction = AnimPlayer ? AnimPlayer->GetPlaybackStep(PlayRate) : PlayRate;
     const float Duration = Sequence->GetTotalDuration();
-    const bool bFinished = (PlayRate > 0.f && Time >= Duration) || (PlayRate < 0.f && Time <= 0.f);
+    const bool bFinished = (Direction > 0.f && Time >= Duration) || (Direction < 0.f && Time <= 0.f);
     if (!bFinished)
     {
         FKestrixPlaybackEntry Entry;

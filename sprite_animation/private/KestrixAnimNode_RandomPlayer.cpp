@@ -139,9 +139,8 @@ void FKestrixAnimNode_RandomPlayer::Update(const FKestrixAnimationUpdateContext&
         return;
     const float PreviousTime = Time;
     const float Step = CurrentPlayRate * Context.DeltaTime;
-    const float PlayerStep = Player->PlaybackMode == EAnimPlayerPlaybackMode::Reversed ? -Step : Step;
     Player->AdvancePlayback(Sequence, Time, Step, true, Context.AnimInstance, Context.Weight, false);
-    if (HasWrapped(PreviousTime, Time, PlayerStep) && --RemainingLoops < 0)
+    if (HasWrapped(PreviousTime, Time, Player->GetPlaybackStep(Step)) && --RemainingLoops < 0)
         PickNextEntry();
 }
 

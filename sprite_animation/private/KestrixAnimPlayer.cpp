@@ -5,6 +5,7 @@
 #include "KestrixPlaybackHandle.h"
 #include "core/Math.h"
 #include "framework/ActorComponent.h"
+#include <cmath>
 
 // Entries weighted at or below this blend in too faintly for their notifies to fire.
 static constexpr float NotifyWeightThreshold = 0.35f;
@@ -63,7 +64,7 @@ void UKestrixAnimPlayer::AdvancePlayback(UKestrixAnimSequence* Sequence, float& 
     if (Duration <= 0.f || !bPlaying)
         return;
     const float PreviousTime = Time;
-    const float Step = PlaybackMode == EAnimPlayerPlaybackMode::Reversed ? -DeltaTime : DeltaTime;
+    const float Step = GetPlaybackStep(DeltaTime);
 
     bool bFinished = false;
     if (Step > 0.f)
@@ -84,6 +85,13 @@ void UKestrixAnimPlayer::AdvancePlayback(UKestrixAnimSequence* Sequence, float& 
         GatherNotifies(Sequence, Step, Time, PreviousTime, Weight, OwningInstance);
     if (bFinished)
         FirePlaybackEvents(Sequence, bLooping, Time, PreviousTime);
+}
+
+float UKestrixAnimPlayer::GetPlaybackStep(float DeltaTime) const
+{
+    if (!std::isfinite(DeltaTime))
+        return 0.f;
+    return PlaybackMode == EAnimPlayerPlaybackMode::Reversed ? -DeltaTime : DeltaTime;
 }
 
 void UKestrixAnimPlayer::FirePlaybackEvents(UKestrixAnimSequence* Sequence, bool bLooping, float Time, float PreviousTime)

@@ -82,6 +82,9 @@ public:
     // Advances one playing animation; Time is the caller's own time variable.
     void AdvancePlayback(UKestrixAnimSequence* Sequence, float& Time, float DeltaTime, bool bLooping, UKestrixAnimInstance* OwningInstance,
                          float Weight = 1.f, bool bSuppressNotifies = false);
+    // The step AdvancePlayback takes for DeltaTime: turned round in reversed mode, and none when
+    // it is not finite (a time once NaN would stay NaN).
+    float GetPlaybackStep(float DeltaTime) const;
     // Queues every notify of the sequence for the swept interval.
     void GatherNotifies(UKestrixAnimSequence* Sequence, float DeltaTime, float NewTime, float PreviousTime, float Weight,
                         UKestrixAnimInstance* OwningInstance);

@@ -2,7 +2,9 @@
 #include "KestrixAnimationSource_Flipbook.h"
 #include "KestrixPlaybackHandle_Flipbook.h"
 #include "KestrixTestTypes.h"
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 // A player driving a flipbook component, a one-second sequence with one notify, and a listener
 // bound to the player's script events.
@@ -75,7 +77,8 @@ TEST_P(KestrixAdvancePlayback, WrapsOrClampsAndFiresOnce)
     ASSERT_EQ(static_cast<int32>(Notify->Ticks.size()), Case.NotifyTicks);
     if (Case.NotifyTicks == 1)
     {
-        const float Step = Case.Mode == EAnimPlayerPlaybackMode::Reversed ? -Case.Delta : Case.Delta;
+        const float Turned = Case.Mode == EAnimPlayerPlaybackMode::Reversed ? -Case.Delta : Case.Delta;
+        const float Step = std::isfinite(Case.Delta) ? Turned : 0.f;
         EXPECT_FLOAT_EQ(Notify->Ticks[0].DeltaTime, Step);
         EXPECT_FLOAT_EQ(Notify->Ticks[0].PreviousTime, Case.Start);
         EXPECT_NEAR(Notify->Ticks[0].NewTime, Case.ExpectedTime, 1e-5f);
@@ -84,6 +87,8 @@ TEST_P(KestrixAdvancePlayback, WrapsOrClampsAndFiresOnce)
 }
 
 using enum EAnimPlayerPlaybackMode;
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Cases, KestrixAdvancePlayback,
     testing::Values(FAdvanceCase{"ForwardLoopWraps", Forward, true, 1.f, 0.9f, 0.2f, 1, 1.f, 0.1f, 1, 0, 1},
@@ -93,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FAdvanceCase{"ReversedClampCompletes", Reversed, false, 1.f, 0.1f, 0.3f, 1, 1.f, 0.f, 0, 1, 1},
                     FAdvanceCase{"WeightAtThresholdQueuesNothing", Forward, true, 1.f, 0.2f, 0.1f, 1, 0.35f, 0.3f, 0, 0, 0},
                     FAdvanceCase{"WeightAboveThresholdQueues", Forward, true, 1.f, 0.2f, 0.1f, 1, 0.36f, 0.3f, 0, 0, 1},
-                    FAdvanceCase{"ZeroDurationNeverAdvances", Forward, false, 0.f, 0.5f, 0.7f, 1, 1.f, 0.5f, 0, 0, 0}),
+                    FAdvanceCase{"ZeroDurationNeverAdvances", Forward, false, 0.f, 0.5f, 0.7f, 1, 1.f, 0.5f, 0, 0, 0},
+                    FAdvanceCase{"InfiniteStepLeavesTheTime", Forward, true, 1.f, 0.5f, Infinity, 1, 1.f, 0.5f, 0, 0, 1},
+                    FAdvanceCase{"NegativeInfiniteStepLeavesTheTime", Forward, true, 1.f, 0.5f, -Infinity, 1, 1.f, 0.5f, 0, 0, 1},
+                    FAdvanceCase{"NaNStepLeavesTheTime", Reversed, false, 1.f, 0.5f, NaN, 1, 1.f, 0.5f, 0, 0, 1}),
     [](const testing::TestParamInfo<FAdvanceCase>& Info) { return Info.param.Name; });
 
 TEST_F(KestrixAnimPlayerTest, PausedPlayerAdvancesNothing)

@@ -111,6 +111,7 @@ struct FStartCase
     float StartPosition;
     float ExpectedStart;
     int32 UpdatesToFinish;  // 0: never within the test
+    EAnimPlayerPlaybackMode Mode = EAnimPlayerPlaybackMode::Forward;
 };
 
 class KestrixOverrideStart : public KestrixOverrideTest, public testing::WithParamInterface<FStartCase>
@@ -120,6 +121,7 @@ class KestrixOverrideStart : public KestrixOverrideTest, public testing::WithPar
 TEST_P(KestrixOverrideStart, StartsWhereTheRateSaysAndFinishesAtTheEnd)
 {
     const FStartCase& Case = GetParam();
+    Instance->GetPlayer()->PlaybackMode = Case.Mode;
     ASSERT_TRUE(Instance->PlayAnimationOverride(Attack, "Upper", Case.PlayRate, Case.StartPosition, Note("Attack")));
     EXPECT_FLOAT_EQ(Instance->GetActiveOverrides()[0].Time, Case.ExpectedStart);
 
@@ -136,7 +138,9 @@ TEST_P(KestrixOverrideStart, StartsWhereTheRateSaysAndFinishesAtTheEnd)
 INSTANTIATE_TEST_SUITE_P(Cases, KestrixOverrideStart,
                          testing::Values(FStartCase{"Forward", 1.f, 0.f, 0.f, 4}, FStartCase{"BackwardFromTheEndMinusTheStart", -1.f, 0.25f, 0.75f, 3},
                                          FStartCase{"StartBeyondTheEndFinishesNextUpdate", 1.f, 5.f, 1.f, 1},
-                                         FStartCase{"StillRateNeverFinishes", 0.f, 0.f, 1.f, 0}),
+                                         FStartCase{"StillRateNeverFinishes", 0.f, 0.f, 1.f, 0},
+                                         FStartCase{"ReversedPlayerRunsAForwardRateDownToTheStart", 1.f, 0.5f, 0.5f, 2, EAnimPlayerPlaybackMode::Reversed},
+                                         FStartCase{"ReversedPlayerRunsABackwardRateUpToTheEnd", -1.f, 0.5f, 0.5f, 2, EAnimPlayerPlaybackMode::Reversed}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(KestrixOverrideTest, NewOverrideInAGroupCancelsTheRunningOneAndTakesItsPlace)
@@ -282,6 +286,16 @@ TEST_F(KestrixPlaySlotOverrideActionTest, CompletesAndIsReleased)
 
     EXPECT_EQ(Listener->Heard, std::vector<FString>{"Completed"});
     EXPECT_FALSE(GameInstance->IsReferencedObjectRegistered(Action));
+}
+
+TEST_F(KestrixPlaySlotOverrideActionTest, CompletesWhileThePlayerPlaysReversed)
+{
+    Instance->GetPlayer()->PlaybackMode = EAnimPlayerPlaybackMode::Reversed;
+    Start("Upper");
+
+    Instance->Tick(0.25f);
+
+    EXPECT_EQ(Listener->Heard, std::vector<FString>{"Completed"});
 }
 
 TEST_F(KestrixPlaySlotOverrideActionTest, IsCancelledWhenReplacedInItsGroup)
