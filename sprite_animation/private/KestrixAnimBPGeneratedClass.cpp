@@ -105,6 +105,42 @@ UFunction* FindNamedFunction(const UClass* Class, FName Name)
 {
     return Name.IsNone() ? nullptr : Class->FindFunctionByName(Name);
 }
+
+FName RuleFunctionNameOf(const FKestrixAnimStateMachineTransitionRule& Rule)
+{
+    return Rule.bDynamicRule ? Rule.RuleFunctionName : FName();
+}
+
+std::pair<FName, FName> EventNamesOf(const FKestrixAnimStateMachineNode& State)
+{
+    return {State.OnStateEnterEventName, State.OnStateExitEventName};
+}
+}
+
+bool FKestrixStateMachineFunctions::IsFoundFor(const FKestrixAnimStateMachine& Machine) const
+{
+    const auto& Rules = Machine.TransitionRules;
+    const auto& States = Machine.Nodes;
+    return std::equal(RuleNames.begin(), RuleNames.end(), Rules.begin(), Rules.end(),
+                      [](FName Name, const FKestrixAnimStateMachineTransitionRule& Rule) { return Name == RuleFunctionNameOf(Rule); }) &&
+           std::equal(StateEventNames.begin(), StateEventNames.end(), States.begin(), States.end(),
+                      [](const std::pair<FName, FName>& Names, const FKestrixAnimStateMachineNode& State) { return Names == EventNamesOf(State); });
+}
+
+void FKestrixStateMachineFunctions::FindFor(const FKestrixAnimStateMachine& Machine, const UClass* Class)
+{
+    *this = FKestrixStateMachineFunctions();
+    for (const FKestrixAnimStateMachineTransitionRule& Rule : Machine.TransitionRules)
+    {
+        RuleNames.push_back(RuleFunctionNameOf(Rule));
+        Rules.push_back(FindNamedFunction(Class, RuleNames.back()));
+    }
+    for (const FKestrixAnimStateMachineNode& State : Machine.Nodes)
+    {
+        StateEventNames.push_back(EventNamesOf(State));
+        EnterEvents.push_back(FindNamedFunction(Class, State.OnStateEnterEventName));
+        ExitEvents.push_back(FindNamedFunction(Class, State.OnStateExitEventName));
+    }
 }
 
 const FKestrixStateMachineFunctions* UKestrixAnimBPGeneratedClass::GetStateMachineFunctions(int32 MachineIndex) const
@@ -115,25 +151,16 @@ const FKestrixStateMachineFunctions* UKestrixAnimBPGeneratedClass::GetStateMachi
         StateMachineFunctions.resize(StateMachines.size());
     FKestrixStateMachineFunctions& Functions = StateMachineFunctions[MachineIndex];
     const FKestrixAnimStateMachine& Machine = StateMachines[MachineIndex];
-    if (Functions.Machine == &Machine)
-        return &Functions;
-    Functions.Machine = &Machine;
-    Functions.Rules.clear();
-    for (const FKestrixAnimStateMachineTransitionRule& Rule : Machine.TransitionRules)
-        Functions.Rules.push_back(Rule.bDynamicRule ? FindNamedFunction(this, Rule.RuleFunctionName) : nullptr);
-    Functions.EnterEvents.clear();
-    Functions.ExitEvents.clear();
-    for (const FKestrixAnimStateMachineNode& State : Machine.Nodes)
-    {
-        Functions.EnterEvents.push_back(FindNamedFunction(this, State.OnStateEnterEventName));
-        Functions.ExitEvents.push_back(FindNamedFunction(this, State.OnStateExitEventName));
-    }
+    if (!Functions.IsFoundFor(Machine))
+        Functions.FindFor(Machine, this);
     return &Functions;
 }
 
 void UKestrixAnimBPGeneratedClass::Link()
 {
     Super::Link();
+    // The functions the machines name may be other ones now.
+    EmptyAndRelease(StateMachineFunctions);
     AnimNodeProperties.clear();
     StateMachineNodeProperties.clear();
     const UScriptStruct* NodeBase = FKestrixAnimNode_Base::StaticStruct();

@@ -89,10 +89,16 @@ struct FKestrixAnimBPDebugData
 // exit events (none when unnamed or missing).
 struct FKestrixStateMachineFunctions
 {
-    const FKestrixAnimStateMachine* Machine = nullptr;  // the description they were found for
     std::vector<UFunction*> Rules;
     std::vector<UFunction*> EnterEvents;
     std::vector<UFunction*> ExitEvents;
+    // The names they were found by, one per rule (none for a constant) and two per state, so
+    // that a description changed in place is told apart from the one they were found for.
+    std::vector<FName> RuleNames;
+    std::vector<std::pair<FName, FName>> StateEventNames;
+
+    bool IsFoundFor(const FKestrixAnimStateMachine& Machine) const;
+    void FindFor(const FKestrixAnimStateMachine& Machine, const UClass* Class);
 };
 
 class UKestrixAnimBPGeneratedClass : public UClass
@@ -125,8 +131,8 @@ public:
         return static_cast<TNode*>(GetNodeFromBack(Object, Index, TNode::StaticStruct()));
     }
     FKestrixAnimNode_Base* GetRootNode(UObject* Object) const;
-    // The functions of StateMachines[MachineIndex], found once: a class's functions do not change
-    // until it is purged. None for an index outside StateMachines.
+    // The functions of StateMachines[MachineIndex], found again only when the names the machine
+    // gives them change (or the class is linked anew). None for an index outside StateMachines.
     const FKestrixStateMachineFunctions* GetStateMachineFunctions(int32 MachineIndex) const;
 
     void Link() override;

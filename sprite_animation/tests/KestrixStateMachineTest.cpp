@@ -163,14 +163,33 @@ TEST_P(KestrixTransitionalStates, OpenRulesAreCrossedInOneUpdateOnlyWhenAllowed)
 
 INSTANTIATE_TEST_SUITE_P(Allowed, KestrixTransitionalStates, testing::Bool());
 
-TEST_F(KestrixStateMachine, CycleOfOpenRulesStopsBeforeRevisitingAState)
+struct FCycleCase
 {
-    RunMachine("ABP_Cycle", States().Transition("A", "B", true).Transition("B", "A", true));
+    const char* Name;
+    std::vector<std::pair<const char*, const char*>> Links;  // all open
+    const char* Expected;
+};
+
+class KestrixTransitionCycle : public KestrixStateMachine, public testing::WithParamInterface<FCycleCase>
+{
+};
+
+TEST_P(KestrixTransitionCycle, OpenRulesStopBeforeRevisitingAState)
+{
+    FKestrixStateMachineBuilder Description = States();
+    for (const auto& [From, To] : GetParam().Links)
+        Description.Transition(From, To, true);
+    RunMachine("ABP_Cycle", std::move(Description));
 
     Instance->Tick(0.1f);
 
-    EXPECT_EQ(StateOf(), Letter("B"));
+    EXPECT_EQ(StateOf(), Letter(GetParam().Expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, KestrixTransitionCycle,
+                         testing::Values(FCycleCase{"BackToTheStart", {{"A", "B"}, {"B", "A"}}, "B"},
+                                         FCycleCase{"AvoidingTheStart", {{"A", "B"}, {"B", "C"}, {"C", "B"}}, "C"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The transitional node plays until its non-looping sequence completes; from the next frame
 // the state's own node plays.
@@ -330,4 +349,21 @@ TEST_F(KestrixStateMachine, PurgedClassStopsItsRunningMachines)
     EXPECT_EQ(Running->GetMachine(), nullptr);
     EXPECT_EQ(Running->GetCurrentState(), -1);
     EXPECT_FALSE(Running->Jump("Go", FKestrixAnimationInitializeContext{Instance}));
+}
+
+// The compiled description changed where it lies (as a recompile writes it): the functions it
+// names are found again, the new state's included.
+TEST_F(KestrixStateMachine, DescriptionEditedInPlaceHasItsFunctionsFoundAgain)
+{
+    RunMachine("ABP_Edited", States());
+    Instance->Tick(0.1f);
+    auto* Class = static_cast<UKestrixAnimBPGeneratedClass*>(Instance->GetClass());
+    auto& Described = *FindValuePtr<std::vector<FKestrixAnimStateMachine>>(Class, "StateMachines");
+    Described[0] = States().State("E", "PlayA").OnEnter("EnterC").Transition("A", "E", true).Build(FKestrixNodeIndexer(Class));
+    Log.clear();
+
+    Instance->Tick(0.1f);
+
+    EXPECT_EQ(StateOf(), 4);
+    EXPECT_EQ(Log, (std::vector<FString>{"exit A", "enter C"}));
 }
