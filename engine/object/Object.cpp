@@ -277,9 +277,10 @@ UObject* FObjectRuntime::FindByOuterAndName(const UObject* Outer, FName Name, co
 
 void FObjectRuntime::Destroy(UObject* Obj)
 {
+    // A name's entry goes with its last object: unique names would otherwise pile up for ever.
     auto Found = NameHash().find(Obj->NamePrivate);
-    if (Found != NameHash().end())
-        std::erase(Found->second, Obj);
+    if (Found != NameHash().end() && std::erase(Found->second, Obj) > 0 && Found->second.empty())
+        NameHash().erase(Found);
     UClass* Class = Obj->GetClass();
     for (const UStruct* S = Class; S && !static_cast<const UClass*>(S)->IsNative(); S = S->GetSuperStruct())
         for (FProperty* P : S->GetOwnProperties())

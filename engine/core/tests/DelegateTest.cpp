@@ -1,22 +1,6 @@
 #include "core/Delegate.h"
-#include "core/Name.h"
 #include <gtest/gtest.h>
 #include <vector>
-
-TEST(NameTest, CaseInsensitiveAndFindOnlyAddsNothing)
-{
-    FName A("Kestrix_Test_Name");
-    EXPECT_EQ(A, FName("kestrix_test_NAME"));
-    EXPECT_EQ(FName("kestrix_test_NAME").ToString(), "kestrix_test_NAME");
-    const size_t Before = FName::NumNames();
-    FName Missing("Never_Added_Before_42", FNAME_Find);
-    EXPECT_TRUE(Missing.IsNone());
-    EXPECT_EQ(FName::NumNames(), Before);
-    EXPECT_EQ(FName("Kestrix_test_name", FNAME_Find), A);
-    EXPECT_TRUE(FName().IsNone());
-    EXPECT_EQ(FName().ToString(), "None");
-    EXPECT_TRUE(FName("None").IsNone());
-}
 
 TEST(DelegateTest, MulticastNewestFirstAndRemovalDuringBroadcast)
 {

@@ -224,6 +224,19 @@ TEST_F(ObjectTest, NativeEventFollowsAPurgedOverride)
     EXPECT_EQ(Thing->Score + ChildThing->Score, 2);
 }
 
+TEST_F(ObjectTest, UniqueNamesGrowNoNameTableAndAreFoundByPath)
+{
+    UTestThing* First = NewObject<UTestThing>();
+    const size_t Before = FName::NumNames();
+    UTestThing* Last = nullptr;
+    for (int32 Index = 0; Index < 50; ++Index)
+        Last = NewObject<UTestThing>();
+
+    EXPECT_EQ(FName::NumNames(), Before);
+    EXPECT_NE(First->GetFName(), Last->GetFName());
+    EXPECT_EQ(FindObject<UTestThing>(nullptr, Last->GetPathName()), Last);
+}
+
 TEST_F(ObjectTest, WeakPointerNullsWhenDestroyedOrCollected)
 {
     UTestThing* A = NewObject<UTestThing>();

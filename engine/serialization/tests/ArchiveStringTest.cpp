@@ -100,6 +100,24 @@ TEST(ArchiveString, TextKeepsNamespaceKeyAndSource)
     EXPECT_EQ(Loaded.ToString(), "Hallo \xC3\xA9");
 }
 
+// Numbered or not, a name is stored as the text it reads as, so packages saved before names kept
+// their numbers apart load the same.
+TEST(ArchiveString, NameIsStoredAsItsText)
+{
+    for (FName Saved : {FName("Footstep_17"), FName("FOOTSTEP_07"), FName("Footstep")})
+    {
+        std::vector<uint8> Bytes;
+        FMemoryWriter Writer(Bytes);
+        Writer << Saved;
+        EXPECT_EQ(Bytes, Save(Saved.ToString()));
+        FMemoryReader Reader(Bytes);
+        FName Loaded;
+        Reader << Loaded;
+        EXPECT_EQ(Loaded, Saved);
+        EXPECT_EQ(Loaded.ToString(), Saved.ToString());
+    }
+}
+
 TEST(MemoryArchive, ShortReadZeroFillsAndSetsError)
 {
     const std::vector<uint8> Bytes = {1, 2, 3};
