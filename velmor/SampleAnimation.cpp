@@ -259,18 +259,18 @@ public:
     }
 
 private:
-    // Each sound the walk's notify played since the last frame.
+    // Each sound the walk's notify played since the last frame. The log is emptied once shown,
+    // so a long run does not keep every footstep.
     void PrintFootsteps()
     {
-        const std::vector<FFxSpawnRecord>& Spawned = FFxSpawnLog::GetEntries();
-        for (; PrintedSpawns < Spawned.size(); ++PrintedSpawns)
+        for (const FFxSpawnRecord& Entry : FFxSpawnLog::GetEntries())
         {
-            const FFxSpawnRecord& Entry = Spawned[PrintedSpawns];
             const USceneComponent* At = Entry.AttachedTo.Get();
             const AActor* Owner = At ? At->GetOwner() : nullptr;
             ++Footsteps;
             std::printf("[Kestrix] frame %3d: %s sound plays on %s\n", Frame, Entry.AssetName.c_str(), Owner ? Owner->GetName().c_str() : "nothing");
         }
+        FFxSpawnLog::ClearEntries();
     }
 
     // What gameplay would do: set the blueprint's variables, facing where the character heads;
@@ -437,7 +437,6 @@ private:
     FName ShownState;
     int32 Frame = 0;
     int32 Footsteps = 0;
-    size_t PrintedSpawns = 0;
     float Time = 0.f;
     float Heading = 0.f;
 };
