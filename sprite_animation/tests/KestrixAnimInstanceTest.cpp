@@ -193,17 +193,38 @@ TEST_F(KestrixAnimInstanceTest, ScriptHearsThePlayerEventsItImplements)
 {
     UKestrixAnimBPGeneratedClass* Class = PlayBlueprint("ABP_Complete", Sequence)
                                               .Variable<UKestrixAnimSequence*>("Completed")
+                                              .Variable<UKestrixAnimSequence*>("UpdatedTo")
+                                              .Variable<float>("UpdatedProgress", -1.f)
                                               .ExposedInputs<FKestrixAnimNode_PlaySequence>("Play", [](UObject*, auto& Node) { Node.bLoopAnimation = false; })
                                               .Event("OnAnimSequencePlaybackComplete",
                                                      [](UObject* Self, FScriptParams& Params) {
                                                          SetValue(Self, "Completed", Params.Get<UKestrixAnimSequence*>("InAnimSequence"));
                                                      })
+                                              .Event("OnAnimSequenceUpdated",
+                                                     [](UObject* Self, FScriptParams& Params) {
+                                                         EXPECT_EQ(Params.Get<UKestrixAnimSequence*>("From"), nullptr);
+                                                         SetValue(Self, "UpdatedTo", Params.Get<UKestrixAnimSequence*>("To"));
+                                                         SetValue(Self, "UpdatedProgress", Params.Get<float>("CurrentProgress"));
+                                                     })
                                               .Build();
     UKestrixAnimInstance* Instance = Run(Class);
 
-    Instance->Tick(11.f);
+    Instance->Tick(2.5f);
+    EXPECT_EQ(GetValue<UKestrixAnimSequence*>(Instance, "UpdatedTo"), Sequence);
+    EXPECT_FLOAT_EQ(GetValue<float>(Instance, "UpdatedProgress"), 0.25f);
 
+    Instance->Tick(11.f);
     EXPECT_EQ(GetValue<UKestrixAnimSequence*>(Instance, "Completed"), Sequence);
+}
+
+// OnInit may set up the graph's nodes: they initialise from what it left.
+TEST_F(KestrixAnimInstanceTest, OnInitRunsBeforeTheGraphInitialises)
+{
+    UKestrixAnimInstance* Instance =
+        Run(PlayBlueprint("ABP_InitFirst", Sequence).Event("OnInit", [](UObject* Self, FScriptParams&) { PlayNode(Self)->StartPosition = 2.f; }).Build());
+    ASSERT_NE(Instance, nullptr);
+
+    EXPECT_FLOAT_EQ(PlayNode(Instance)->GetTime(), 2.f);
 }
 
 TEST_F(KestrixAnimInstanceTest, CompiledDataAndNodeDefaultsSurviveCollection)

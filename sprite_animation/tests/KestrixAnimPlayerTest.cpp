@@ -235,15 +235,26 @@ TEST_F(KestrixAnimPlayerTest, SourceWithoutAPlaybackHandleDrawsNothing)
     EXPECT_EQ(Player2->GetPlaybackHandle()->GetOuter(), Player2);
 }
 
-TEST_F(KestrixAnimPlayerTest, NativeCompleteBindingsAreRemovedByHandle)
+// A notify's event that advances another sequence queues its notifies for the next processing.
+TEST_F(KestrixAnimPlayerTest, NotifiesQueuedWhileNotifiesRunWaitForTheNextProcessing)
 {
-    int32 Calls = 0;
-    const FDelegateHandle Handle = Player->OnPlaybackSequenceCompleteNative.AddLambda([&](UKestrixAnimSequence*) { ++Calls; });
-    Player->OnPlaybackSequenceCompleteNative.Remove(Handle);
-    float Time = 0.9f;
-    Player->AdvancePlayback(Sequence, Time, 0.2f, false, nullptr);
-    EXPECT_EQ(Calls, 0);
-    EXPECT_EQ(Listener->Count("Complete"), 1);
+    auto* Other = MakeSequence({MakeFlipbook(10, 10.f)});
+    auto* OtherNotify = NewObject<UKestrixTestNotify>(Other);
+    SetAnimNotifies(Other, {OtherNotify});
+    float OtherTime = 0.f;
+    Notify->OnTicked = [&] { Player->AdvancePlayback(Other, OtherTime, 0.1f, true, nullptr); };
+    float Time = 0.f;
+    Player->AdvancePlayback(Sequence, Time, 0.1f, true, nullptr);
+
+    Player->ProcessQueuedNotifies();
+    EXPECT_EQ(Notify->Ticks.size(), 1u);
+    EXPECT_TRUE(OtherNotify->Ticks.empty());
+
+    Notify->OnTicked = nullptr;
+    Player->ProcessQueuedNotifies();
+    ASSERT_EQ(OtherNotify->Ticks.size(), 1u);
+    EXPECT_FLOAT_EQ(OtherNotify->Ticks[0].NewTime, 0.1f);
+    EXPECT_EQ(Notify->Ticks.size(), 1u);
 }
 
 TEST(KestrixAnimPlayerReflection, EventSignaturesCarryTheirParameterNames)

@@ -3,7 +3,10 @@
 #include "KestrixTestTypes.h"
 #include "framework/ModuleManager.h"
 #include "serialization/CustomVersion.h"
+#include "serialization/FileHelper.h"
+#include "serialization/MemoryArchive.h"
 #include "serialization/Package.h"
+#include "serialization/PackageFile.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <unistd.h>
@@ -34,6 +37,7 @@ protected:
         return Walk;
     }
 
+    // A saved version of -1 saves without the module's key, as packages from before it did.
     UKestrixAnimSequence_Flipbook* SaveAndLoad(UKestrixAnimSequence_Flipbook* Sequence, int32 SavedVersion)
     {
         const FString Path = (Dir / ("Walk_v" + std::to_string(SavedVersion) + ".vpkg")).string();
@@ -41,9 +45,29 @@ protected:
         Versions.SetVersion(Kes_Trix_Version::Key, SavedVersion);
         FString Error;
         EXPECT_TRUE(SavePackage(Path, {Sequence}, Error, Versions)) << Error;
+        if (SavedVersion < 0)
+            DropCustomVersions(Path);
         UPackage* Package = LoadPackage(Path, Error);
         EXPECT_NE(Package, nullptr) << Error;
         return Package ? FindObject<UKestrixAnimSequence_Flipbook>(Package, "Walk") : nullptr;
+    }
+
+    // Rewrites the package file with an empty custom-version table.
+    static void DropCustomVersions(const FString& Path)
+    {
+        std::vector<uint8> File;
+        FString Error;
+        ASSERT_TRUE(FFileHelper::LoadFileToArray(File, Path, Error)) << Error;
+        FMemoryReader Reader(File);
+        FPackageSummary Summary;
+        ASSERT_TRUE(PackageFile::ReadSummary(Reader, Summary, Error)) << Error;
+        const std::vector<uint8> Data(File.begin() + Reader.Tell(), File.end());
+        Summary.CustomVersions.Empty();
+        std::vector<uint8> Rewritten;
+        FMemoryWriter Writer(Rewritten);
+        PackageFile::WriteSummary(Writer, Summary);
+        Rewritten.insert(Rewritten.end(), Data.begin(), Data.end());
+        ASSERT_TRUE(FFileHelper::SaveArrayToFile(Rewritten, Path, Error)) << Error;
     }
 
     static std::vector<FString> Names(const std::vector<UPaperFlipbook*>& Flipbooks)
@@ -91,7 +115,8 @@ TEST_P(KestrixFlipbookUpgrade, OldAssetsKeepOnlyTheirLegacyFlipbook)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, KestrixFlipbookUpgrade,
-                         testing::Values(FUpgradeCase{4, {"Legacy"}, false}, FUpgradeCase{5, {"North", "East", "South"}, true},
+                         testing::Values(FUpgradeCase{-1, {"Legacy"}, false}, FUpgradeCase{4, {"Legacy"}, false},
+                                         FUpgradeCase{5, {"North", "East", "South"}, true},
                                          FUpgradeCase{Kes_Trix_Version::LatestVersion, {"North", "East", "South"}, true}));
 
 TEST_F(KestrixAssetLoadTest, LoadedSequenceWithEmptyDataSourceDrawsNothing)

@@ -77,6 +77,8 @@ TEST_F(KestrixOverrideTest, SlotShowsItsOverrideWhileTheHiddenInputKeepsTimeSile
 {
     auto* Step = NewObject<UKestrixTestNotify>(Walk);
     SetAnimNotifies(Walk, {Step});
+    auto* Swing = NewObject<UKestrixTestNotify>(Attack);
+    SetAnimNotifies(Attack, {Swing});
     ASSERT_TRUE(Instance->PlayAnimationOverride(Attack, "Upper", 1.f, 0.f, Note("Attack")));
 
     Instance->Tick(0.5f);
@@ -85,6 +87,8 @@ TEST_F(KestrixOverrideTest, SlotShowsItsOverrideWhileTheHiddenInputKeepsTimeSile
     EXPECT_FLOAT_EQ(Instance->GetPlayer()->GetCurrentPlaybackTime(), 0.5f);
     EXPECT_FLOAT_EQ(WalkNode()->GetTime(), 0.5f);
     EXPECT_TRUE(Step->Ticks.empty()) << "a hidden branch queues no notifies";
+    ASSERT_EQ(Swing->Ticks.size(), 1u) << "the override's own notifies play at full weight";
+    EXPECT_FLOAT_EQ(Swing->Ticks[0].NewTime, 0.5f);
     EXPECT_TRUE(Instance->GetOverrideOutputs().empty()) << "outputs last one frame";
 
     Instance->Tick(0.5f);
@@ -227,6 +231,58 @@ TEST_F(KestrixOverrideTest, CallbacksMayStopAndStartOverridesDuringTheWalk)
     Instance->Tick(0.2f);
     EXPECT_FLOAT_EQ(Instance->GetActiveOverrides()[0].Time, 0.2f);
 }
+
+struct FReplacedCallbackCase
+{
+    const char* Name;
+    // What the replaced override's cancellation does to the overrides.
+    void (*OnCancelled)(UKestrixAnimInstance* Instance, UKestrixAnimSequence* Sequence);
+    std::vector<FString> ExpectedHeard;
+    std::vector<FName> ExpectedSlots;
+};
+
+class KestrixReplacedCallback : public KestrixOverrideTest, public testing::WithParamInterface<FReplacedCallbackCase>
+{
+};
+
+// The replaced override hears of it once the new one is in place, whatever its callback does to
+// the list (a play that grows it moves every record).
+TEST_P(KestrixReplacedCallback, RunsOnceTheReplacementIsInPlace)
+{
+    Instance->PlayAnimationOverride(Attack, "Upper", 1.f, 0.f, FKestrixOverrideCallback::CreateLambda([this](bool bCompleted) {
+        Heard.push_back(bCompleted ? "Upper completed" : "Upper cancelled");
+        GetParam().OnCancelled(Instance, Attack);
+    }));
+
+    ASSERT_TRUE(Instance->PlayAnimationOverride(Walk, "Lower", 1.f, 0.25f, Note("Lower")));
+
+    EXPECT_EQ(Heard, GetParam().ExpectedHeard);
+    std::vector<FName> Slots;
+    for (const FKestrixActiveOverride& Running : Instance->GetActiveOverrides())
+        Slots.push_back(Running.SlotName);
+    EXPECT_EQ(Slots, GetParam().ExpectedSlots);
+    if (!Slots.empty())
+    {
+        EXPECT_EQ(Instance->GetActiveOverrides()[0].Sequence.Get(), Walk);
+        EXPECT_FLOAT_EQ(Instance->GetActiveOverrides()[0].Time, 0.25f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KestrixReplacedCallback,
+    testing::Values(
+        FReplacedCallbackCase{"PlaysMore",
+                              [](UKestrixAnimInstance* Instance, UKestrixAnimSequence* Sequence) {
+                                  Instance->PlayAnimationOverride(Sequence, "Face", 1.f, 0.f, {});
+                                  Instance->PlayAnimationOverride(Sequence, "Tail", 1.f, 0.f, {});
+                              },
+                              {"Upper cancelled"},
+                              {"Lower", "Face", "Tail"}},
+        FReplacedCallbackCase{"StopsItsGroup",
+                              [](UKestrixAnimInstance* Instance, UKestrixAnimSequence*) { Instance->StopAnimationOverrideByGroup("Body"); },
+                              {"Upper cancelled", "Lower cancelled"},
+                              {}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(KestrixOverrideTest, OverrideOfADeletedSequenceWaitsUntilStopped)
 {

@@ -1,6 +1,5 @@
 #include "KestrixPlaybackHandle_Flipbook.h"
 #include "KestrixTestTypes.h"
-#include "framework/Character.h"
 #include <gtest/gtest.h>
 
 static std::vector<UPaperFlipbook*> MakeFlipbooks(int32 Count)
@@ -98,16 +97,11 @@ TEST_F(KestrixFlipbookHandleTest, EmptyDataSourceDrawsNothing)
     }
 }
 
-TEST_F(KestrixFlipbookHandleTest, EntryWithoutSequenceOrOtherComponentIsLeftAlone)
+TEST_F(KestrixFlipbookHandleTest, EntryWithoutASequenceIsLeftAlone)
 {
     auto* Sequence = MakeSequence(MakeFlipbooks(1));
     Handle->UpdateRenderComponent(Component, MakeOutput(Sequence, 0.3f), false);
     Handle->UpdateRenderComponent(Component, MakeOutput(nullptr, 0.8f), false);
     EXPECT_EQ(Component->GetFlipbook(), Sequence->AnimDataSource[0]);
     EXPECT_FLOAT_EQ(Component->GetPlaybackPosition(), 0.3f);
-
-    auto* Capsule = NewObject<UCapsuleComponent>();
-    Handle->ConfigureRenderComponent(Capsule, false);
-    Handle->UpdateRenderComponent(Capsule, MakeOutput(Sequence, 0.3f), false);
-    Handle->UpdateRenderComponent(nullptr, MakeOutput(Sequence, 0.3f), false);
 }

@@ -203,19 +203,25 @@ TEST_F(KestrixStateMachine, TransitionalNodePlaysUntilItsSequenceCompletes)
         .PlaySequence("PlayBlend", Blend, false);
     Run(Builder);
 
+    // The machine listens for completions only while it updates.
+    const FOnPlaybackSequenceCompleteNative& Completions = Instance->GetPlayer()->OnPlaybackSequenceCompleteNative;
+
     Instance->Tick(0.2f);
     EXPECT_EQ(StateOf(), Letter("B"));
     EXPECT_EQ(Machine()->GetTransitionalNode(), Node<FKestrixAnimNode_Sink>("Blend"));
     EXPECT_EQ(Shown(), Blend);
+    EXPECT_FALSE(Completions.IsBound());
 
     Instance->Tick(0.4f);  // the blend completes
     EXPECT_EQ(Shown(), Blend);
     EXPECT_FLOAT_EQ(Node<FKestrixAnimNode_PlaySequence>("PlayB")->GetTime(), 0.f);
+    EXPECT_FALSE(Completions.IsBound());
 
     Instance->Tick(0.3f);
     EXPECT_EQ(Machine()->GetTransitionalNode(), nullptr);
     EXPECT_EQ(Shown(), Sequences[Letter("B")]);
     EXPECT_FLOAT_EQ(Node<FKestrixAnimNode_PlaySequence>("PlayB")->GetTime(), 0.3f);
+    EXPECT_FALSE(Completions.IsBound());
 }
 
 TEST_F(KestrixStateMachine, ReinitialisingLeavesTheCurrentStateForTheInitialOne)

@@ -22,6 +22,8 @@ void UKestrixTestNotify::TickNotify(float DeltaTime, float NewTime, float Previo
     Super::TickNotify(DeltaTime, NewTime, PreviousTime, RenderComponent, bActive, OwningInstance);
     Ticks.push_back({DeltaTime, NewTime, PreviousTime, bActive, RenderComponent});
     bActive = bStayActive;
+    if (OnTicked)
+        OnTicked();
 }
 
 int32 UKestrixTestListener::Count(const FString& Entry) const

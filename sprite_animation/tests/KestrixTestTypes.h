@@ -6,6 +6,7 @@
 #include "KestrixAnimationSource.h"
 #include "KestrixPlaybackEntry.h"
 #include "paper2d/PaperFlipbookComponent.h"
+#include <functional>
 #include <vector>
 
 // A notify that records what the player hands it; it stays active when asked to.
@@ -24,6 +25,8 @@ public:
     bool bStayActive = false;
     std::vector<FTick> Ticks;
     int32 Ends = 0;
+    // Runs after each tick is recorded, as a notify's event may.
+    std::function<void()> OnTicked;
 
     void TickNotify(float DeltaTime, float NewTime, float PreviousTime, UPrimitiveComponent* RenderComponent, bool& bActive,
                     UKestrixAnimInstance* OwningInstance) override;
