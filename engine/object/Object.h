@@ -52,8 +52,9 @@ public:
     void AddToRoot();
     void RemoveFromRoot();
     bool IsRooted() const { return bRooted; }
-    // Marks the object unreachable: the next collection destroys it whatever refers to it,
-    // and clears the reflected references to it.
+    // Marks the object unreachable: the next collection clears the reflected references to it
+    // and destroys it whatever refers to it, unless a reachable object has it as its outer or
+    // class; then it stays in memory, still garbage, until that object goes.
     void MarkAsGarbage();
     bool IsGarbage() const { return bGarbage; }
     bool IsValidLowLevel() const;
