@@ -5,6 +5,17 @@
 #include "QuillonWebTestFixture.h"
 #include "SteamWebUtilities.h"
 #include "WebApps.h"
+#include "WebPublishedFileService.h"
+#include "WebPublishedItemVoting.h"
+#include "WebRemoteStorage.h"
+#include "WebSteamCommunity.h"
+#include "WebSteamEconomy.h"
+#include "WebSteamGameServerStats.h"
+#include "WebSteamNews.h"
+#include "WebSteamPublishedItemSearch.h"
+#include "WebSteamUser.h"
+#include "WebUserAuth.h"
+#include "WebUserStats.h"
 #include "core/Thread.h"
 #include "framework/GameInstance.h"
 #include "framework/World.h"
@@ -62,6 +73,48 @@ TEST_F(FWebModuleTest, TheMaskDecidesWhichInterfaceSubsystemsExist)
         Instance->Init();
         EXPECT_NE(Instance->GetSubsystem<UQuillonWebSubsystem>(), nullptr);
         EXPECT_EQ(Instance->GetSubsystem<UWebApps>() != nullptr, Case.bApps);
+        Instance->Shutdown();
+    }
+}
+
+namespace
+{
+template <typename T>
+bool Has(UGameInstance* Instance)
+{
+    return Instance->GetSubsystem<T>() != nullptr;
+}
+}
+
+TEST_F(FWebModuleTest, EachInterfaceSubsystemIsRemovedByItsOwnBitAlone)
+{
+    struct FCase
+    {
+        const char* Name;
+        int32 Bit;
+        bool (*Exists)(UGameInstance*);
+    };
+    const FCase Cases[] = {
+        {"community", 4, &Has<UWebSteamCommunity>},
+        {"economy", 7, &Has<UWebSteamEconomy>},
+        {"game-server stats", 11, &Has<UWebSteamGameServerStats>},
+        {"news", 16, &Has<UWebSteamNews>},
+        {"published files", 18, &Has<UWebPublishedFileService>},
+        {"published-item search", 19, &Has<UWebSteamPublishedItemSearch>},
+        {"published-item voting", 20, &Has<UWebPublishedItemVoting>},
+        {"remote storage", 21, &Has<UWebRemoteStorage>},
+        {"user", 22, &Has<UWebSteamUser>},
+        {"user authentication", 23, &Has<UWebUserAuth>},
+        {"user stats", 24, &Has<UWebUserStats>},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        GetMutableDefault<UQuillonWebSettings>()->DisabledSubsystems = 1 << Case.Bit;
+        UGameInstance* Instance = NewObject<UGameInstance>();
+        Instance->Init();
+        for (const FCase& Other : Cases)
+            EXPECT_EQ(Other.Exists(Instance), &Other != &Case) << Other.Name;
         Instance->Shutdown();
     }
 }

@@ -1,11 +1,13 @@
 #include "QuillonWebTestFixture.h"
 #include "OnlineAsyncTaskQuillonWeb.h"
+#include "QuillonWebAsyncAction.h"
 #include "QuillonWebSettings.h"
 #include "QuillonWebSubsystem.h"
 #include "core/Config.h"
 #include "core/PlatformTime.h"
 #include "core/StringUtil.h"
 #include "framework/GameInstance.h"
+#include "framework/World.h"
 #include "http/HttpModule.h"
 #include "object/Reflection.h"
 
@@ -90,6 +92,35 @@ bool FQuillonWebTest::WaitForReplies(size_t Count)
 bool FQuillonWebTest::WaitForRequests(const FLoopbackWebServer& Server, size_t Count)
 {
     return WaitUntil([&] { return Server.Seen().size() >= Count; }, 10.0, FrameSeconds);
+}
+
+void FQuillonWebTest::ExpectEndpoints(std::span<const FEndpointCase> Cases)
+{
+    for (const FEndpointCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        FLoopbackWebServer& Host = Case.bPublic ? Public : Partner;
+        const size_t Before = Host.Seen().size();
+        const size_t BothBefore = Public.Seen().size() + Partner.Seen().size();
+        const size_t Sends = Case.Node ? 2 : 1;
+        Case.Call(ReplyCallback());
+        if (Case.Node)
+        {
+            UQuillonWebAsyncAction* Node = Case.Node(World);
+            ASSERT_NE(Node, nullptr);
+            Node->OnCallback.AddUFunction(Listener, FName("OnReply"));
+        }
+        ASSERT_TRUE(WaitForReplies(Listener->Replies.size() + Sends));
+        const std::vector<FSeenWebRequest> Seen = Host.Seen();
+        ASSERT_EQ(Seen.size(), Before + Sends);
+        EXPECT_EQ(Public.Seen().size() + Partner.Seen().size(), BothBefore + Sends);
+        for (size_t I = Before; I < Seen.size(); ++I)
+        {
+            EXPECT_EQ(Seen[I].Method + " " + Seen[I].Target, Case.Request);
+            EXPECT_EQ(Seen[I].Body, Case.Body);
+            EXPECT_EQ(Seen[I].Header("Content-Type"), "application/x-www-form-urlencoded");
+        }
+    }
 }
 
 void FQuillonWebTest::DrainHttp()

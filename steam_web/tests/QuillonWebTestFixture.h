@@ -13,6 +13,7 @@
 using FLoopbackWebServer = FLoopbackHttpServer;
 using FSeenWebRequest = FSeenRequest;
 
+class UQuillonWebAsyncAction;
 class UQuillonWebSubsystem;
 
 // One row of a table of query texts: the key the query starts from, what is added to it, and
@@ -25,6 +26,18 @@ struct FQueryCase
     FString Expected;
 };
 void ExpectQueries(std::span<const FQueryCase> Cases);
+
+// One endpoint as its host must receive it, sent by a subsystem function and, where the
+// interface has them, by a latent node's factory with the same arguments.
+struct FEndpointCase
+{
+    const char* Name;
+    std::function<void(const FOnQuillonWebCallback&)> Call;
+    std::function<UQuillonWebAsyncAction*(UObject*)> Node;  // empty where the interface has no node
+    bool bPublic;
+    FString Request;  // the method and the target, "GET /I/M/v1/?key=K"
+    FString Body;
+};
 
 class UWebTestListener : public UObject
 {
@@ -66,6 +79,9 @@ protected:
     // Ticks until the listener holds Count replies (of either kind).
     bool WaitForReplies(size_t Count);
     bool WaitForRequests(const FLoopbackWebServer& Server, size_t Count);
+    // Sends each case's requests and checks what its host received: the request line, the
+    // form content type and the body.
+    void ExpectEndpoints(std::span<const FEndpointCase> Cases);
     // Ticks for a while of real time, so that the task thread runs too.
     void TickFor(double RealSeconds);
     // Keeps the engine ticking until a request sent now has come back, so that whatever the

@@ -11,74 +11,46 @@ using FWebAppsTest = FQuillonWebTest;
 
 TEST_F(FWebAppsTest, EachEndpointSendsItsRequestFromTheFunctionAndTheNode)
 {
-    struct FCase
-    {
-        const char* Name;
-        std::function<void(UWebApps*, const FOnQuillonWebCallback&)> Call;
-        std::function<UQuillonWebAsyncAction*(UObject*)> Node;
-        bool bPublic;
-        FString Target;
-    };
-    using namespace std::string_literals;
-    const FCase Cases[] = {
-        {"GetAppBetas", [](auto* A, auto& C) { A->GetAppBetas(C, "K", 480); },
+    UWebApps* A = GameInstance->GetSubsystem<UWebApps>();
+    ASSERT_NE(A, nullptr);
+    const FEndpointCase Cases[] = {
+        {"GetAppBetas", [A](auto& C) { A->GetAppBetas(C, "K", 480); },
          [](UObject* W) { return UQuillonAppsAsyncActionGetAppBetas::GetAppBetasAsync(W, "K", 480); }, false,
-         "/ISteamApps/GetAppBetas/v1/?key=K&appid=480"},
-        {"GetAppBuilds", [](auto* A, auto& C) { A->GetAppBuilds(C, "K", 480, 10); },
+         "GET /ISteamApps/GetAppBetas/v1/?key=K&appid=480", ""},
+        {"GetAppBuilds", [A](auto& C) { A->GetAppBuilds(C, "K", 480, 10); },
          [](UObject* W) { return UQuillonAppsAsyncActionGetAppBuilds::GetAppBuildsAsync(W, "K", 480, 10); }, false,
-         "/ISteamApps/GetAppBuilds/v1/?key=K&appid=480&count=10"},
-        {"GetAppDepotVersions", [](auto* A, auto& C) { A->GetAppDepotVersions(C, "K", 480); },
+         "GET /ISteamApps/GetAppBuilds/v1/?key=K&appid=480&count=10", ""},
+        {"GetAppDepotVersions", [A](auto& C) { A->GetAppDepotVersions(C, "K", 480); },
          [](UObject* W) { return UQuillonAppsAsyncActionGetAppDepotVersions::GetAppDepotVersionsAsync(W, "K", 480); }, false,
-         "/ISteamApps/GetAppDepotVersions/v1/?key=K&appid=480"},
-        {"GetCheatingReports", [](auto* A, auto& C) { A->GetCheatingReports(C, "K", 480, 100, 200, true, false, -1); },
+         "GET /ISteamApps/GetAppDepotVersions/v1/?key=K&appid=480", ""},
+        {"GetCheatingReports", [A](auto& C) { A->GetCheatingReports(C, "K", 480, 100, 200, true, false, -1); },
          [](UObject* W) {
              return UQuillonAppsAsyncActionGetCheatingReports::GetCheatingReportsAsync(W, "K", 480, 100, 200, true, false, -1);
          },
-         false, "/ISteamApps/GetCheatingReports/v1/?key=K&appid=480&timebegin=100&timeend=200&includereports=true&includebans=false&reportidmin=-1"},
-        {"GetPlayersBanned", [](auto* A, auto& C) { A->GetPlayersBanned(C, "K", 480); },
+         false, "GET /ISteamApps/GetCheatingReports/v1/?key=K&appid=480&timebegin=100&timeend=200&includereports=true&includebans=false&reportidmin=-1", ""},
+        {"GetPlayersBanned", [A](auto& C) { A->GetPlayersBanned(C, "K", 480); },
          [](UObject* W) { return UQuillonAppsAsyncActionGetPlayersBanned::GetPlayersBannedAsync(W, "K", 480); }, false,
-         "/ISteamApps/GetPlayersBanned/v1/?key=K&appid=480"},
-        {"GetServerList", [](auto* A, auto& C) { A->GetServerList(C, "K", "\\appid\\480", 5); },
+         "GET /ISteamApps/GetPlayersBanned/v1/?key=K&appid=480", ""},
+        {"GetServerList", [A](auto& C) { A->GetServerList(C, "K", "\\appid\\480", 5); },
          [](UObject* W) { return UQuillonAppsAsyncActionGetServerList::GetServerListAsync(W, "K", "\\appid\\480", 5); }, false,
-         "/ISteamApps/GetServerList/v1/?key=K&filter=%5Cappid%5C480&limit=5"},
-        {"GetServersAtAddress", [](auto* A, auto& C) { A->GetServersAtAddress(C, "10.0.0.1:27015"); },
+         "GET /ISteamApps/GetServerList/v1/?key=K&filter=%5Cappid%5C480&limit=5", ""},
+        {"GetServersAtAddress", [A](auto& C) { A->GetServersAtAddress(C, "10.0.0.1:27015"); },
          [](UObject* W) { return UQuillonAppsAsyncActionGetServersAtAddress::GetServersAtAddressAsync(W, "10.0.0.1:27015"); },
-         true, "/ISteamApps/GetServersAtAddress/v1/?addr=10.0.0.1%3A27015"},
-        {"GetServersAtAddress without an address", [](auto* A, auto& C) { A->GetServersAtAddress(C, ""); },
+         true, "GET /ISteamApps/GetServersAtAddress/v1/?addr=10.0.0.1%3A27015", ""},
+        {"GetServersAtAddress without an address", [A](auto& C) { A->GetServersAtAddress(C, ""); },
          [](UObject* W) { return UQuillonAppsAsyncActionGetServersAtAddress::GetServersAtAddressAsync(W, ""); }, true,
-         "/ISteamApps/GetServersAtAddress/v1/"},
-        {"SetAppBuildLive", [](auto* A, auto& C) { A->SetAppBuildLive(C, "K", 480, 9, "beta", "a note"); },
+         "GET /ISteamApps/GetServersAtAddress/v1/", ""},
+        {"SetAppBuildLive", [A](auto& C) { A->SetAppBuildLive(C, "K", 480, 9, "beta", "a note"); },
          [](UObject* W) { return UQuillonAppsAsyncActionSetAppBuildLive::SetAppBuildLiveAsync(W, "K", 480, 9, "beta", "a note"); },
-         false, "/ISteamApps/SetAppBuildLive/v1/?key=K&appid=480&buildid=9&betaKey=beta&description=a%20note"},
-        {"SetAppBuildLive without beta or description", [](auto* A, auto& C) { A->SetAppBuildLive(C, "K", 480, 9, "", ""); },
+         false, "GET /ISteamApps/SetAppBuildLive/v1/?key=K&appid=480&buildid=9&betaKey=beta&description=a%20note", ""},
+        {"SetAppBuildLive without beta or description", [A](auto& C) { A->SetAppBuildLive(C, "K", 480, 9, "", ""); },
          [](UObject* W) { return UQuillonAppsAsyncActionSetAppBuildLive::SetAppBuildLiveAsync(W, "K", 480, 9, "", ""); }, false,
-         "/ISteamApps/SetAppBuildLive/v1/?key=K&appid=480&buildid=9"},
-        {"UpToDateCheck", [](auto* A, auto& C) { A->UpToDateCheck(C, 480, 3); },
+         "GET /ISteamApps/SetAppBuildLive/v1/?key=K&appid=480&buildid=9", ""},
+        {"UpToDateCheck", [A](auto& C) { A->UpToDateCheck(C, 480, 3); },
          [](UObject* W) { return UQuillonAppsAsyncActionUpToDateCheck::UpToDateCheckAsync(W, 480, 3); }, false,
-         "/ISteamApps/UpToDateCheck/v1/?appid=480&version=3"},
+         "GET /ISteamApps/UpToDateCheck/v1/?appid=480&version=3", ""},
     };
-    UWebApps* Apps = GameInstance->GetSubsystem<UWebApps>();
-    ASSERT_NE(Apps, nullptr);
-    for (const FCase& Case : Cases)
-    {
-        SCOPED_TRACE(Case.Name);
-        FLoopbackWebServer& Host = Case.bPublic ? Public : Partner;
-        const size_t Before = Host.Seen().size();
-        Case.Call(Apps, ReplyCallback());
-        UQuillonWebAsyncAction* Node = Case.Node(World);
-        ASSERT_NE(Node, nullptr);
-        Node->OnCallback.AddUFunction(Listener, FName("OnReply"));
-        ASSERT_TRUE(WaitForReplies(Listener->Replies.size() + 2));
-        const std::vector<FSeenWebRequest> Seen = Host.Seen();
-        ASSERT_EQ(Seen.size(), Before + 2);
-        for (const FSeenWebRequest& Request : {Seen[Before], Seen[Before + 1]})
-        {
-            EXPECT_EQ(Request.Method + " " + Request.Target, "GET " + Case.Target);
-            EXPECT_EQ(Request.Header("Content-Type"), "application/x-www-form-urlencoded");
-            EXPECT_EQ(Request.Body, "");
-        }
-    }
-    EXPECT_EQ(Public.Seen().size() + Partner.Seen().size(), 2 * std::size(Cases));
+    ExpectEndpoints(Cases);
 }
 
 TEST_F(FWebAppsTest, TheAppListFunctionSendsItsKeyAndTheNodeNone)
