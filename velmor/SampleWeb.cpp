@@ -1,21 +1,25 @@
-// Sample content of the Web API module: one "ISteamApps" call made through its latent node,
-// with the module's developer mode on, so the request is built and run through the task thread
-// but nothing leaves the machine. It prints what the node reports.
+// Sample content of the Web API module: a few Web API calls made through their latent nodes,
+// with the module's developer mode on, so each request is built and run through the task thread
+// but nothing leaves the machine. It prints what each node reports.
 #include "QuillonWebSettings.h"
 #include "Sample.h"
 #include "WebApps.h"
+#include "WebUserStats.h"
 #include "framework/World.h"
 #include "object/Reflection.h"
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
-// Hears the node's event, as a script would bind it.
+// Hears one node's event, as a script would bind it.
 class USampleWebListener : public UObject
 {
     VCLASS(USampleWebListener, UObject)
 public:
+    FString Call;  // the call whose node it hears
     int32 Replies = 0;
+    int32 ReplyFrame = 0;
     FString Data;
     bool bWasSuccessful = false;
 
@@ -24,7 +28,7 @@ public:
         ++Replies;
         Data = data;
         bWasSuccessful = bInWasSuccessful;
-        std::printf("[QuillonWeb] UpToDateCheck reported %s with %zu bytes of data \"%s\"\n",
+        std::printf("[QuillonWeb] %s reported %s with %zu bytes of data \"%s\"\n", Call.c_str(),
                     bWasSuccessful ? "success" : "failure", Data.size(), Data.c_str());
     }
 };
@@ -39,12 +43,25 @@ namespace
 constexpr int32 AppID = 480;
 constexpr int32 AppVersion = 1;
 
+struct FSampleWebCall
+{
+    const char* Call;  // as printed: the method and its arguments
+    std::function<UQuillonWebAsyncAction*(UWorld*)> Launch;
+};
+
+const FSampleWebCall SampleCalls[] = {
+    {"UpToDateCheck(appid 480, version 1)",
+     [](UWorld* World) { return UQuillonAppsAsyncActionUpToDateCheck::UpToDateCheckAsync(World, AppID, AppVersion); }},
+    {"GetNumberOfCurrentPlayers(appid 480)",
+     [](UWorld* World) { return UQuillonWebAsyncActionGetNumberOfCurrentPlayers::GetNumberOfCurrentPlayersAsync(World, AppID); }},
+};
+
 class FSampleWeb : public IVelmorSample
 {
 public:
     ~FSampleWeb() override
     {
-        if (Listener)
+        for (USampleWebListener* Listener : Listeners)
             Listener->RemoveFromRoot();
     }
 
@@ -53,45 +70,61 @@ public:
     bool Setup(UWorld* World, UGameInstance* GameInstance, FString& OutError) override
     {
         GetMutableDefault<UQuillonWebSettings>()->bDevMode = true;
-        Listener = NewObject<USampleWebListener>();
-        Listener->AddToRoot();
-        UQuillonAppsAsyncActionUpToDateCheck* Node = UQuillonAppsAsyncActionUpToDateCheck::UpToDateCheckAsync(World, AppID, AppVersion);
-        if (!Node)
+        for (const FSampleWebCall& SampleCall : SampleCalls)
         {
-            OutError = "the Web subsystem is missing, so the node was not created";
-            return false;
+            UQuillonWebAsyncAction* Node = SampleCall.Launch(World);
+            if (!Node)
+            {
+                OutError = "the Web subsystem is missing, so the node was not created";
+                return false;
+            }
+            USampleWebListener* Listener = NewObject<USampleWebListener>();
+            Listener->AddToRoot();
+            Listener->Call = SampleCall.Call;
+            Listeners.push_back(Listener);
+            Node->OnCallback.AddDynamic(Listener, &USampleWebListener::HandleReply);
+            std::printf("[QuillonWeb] %s queued through its latent node, developer mode on\n", SampleCall.Call);
         }
-        Node->OnCallback.AddDynamic(Listener, &USampleWebListener::HandleReply);
-        std::printf("[QuillonWeb] UpToDateCheck(appid %d, version %d) queued through its latent node, developer mode on\n", AppID,
-                    AppVersion);
         return true;
     }
 
     void Tick(float DeltaSeconds) override
     {
         ++Frame;
-        // Velmor runs its frames back to back; while the call is out, give each frame a moment
+        bool bWaiting = false;
+        for (USampleWebListener* Listener : Listeners)
+        {
+            if (Listener->Replies == 0)
+                bWaiting = true;
+            else if (Listener->ReplyFrame == 0)
+                Listener->ReplyFrame = Frame;
+        }
+        // Velmor runs its frames back to back; while a call is out, give each frame a moment
         // of real time, as a paced game would, so the task thread gets its turns.
-        if (Listener->Replies == 0)
+        if (bWaiting)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        else if (ReplyFrame == 0)
-            ReplyFrame = Frame;
     }
 
     std::vector<FString> Summarize() const override
     {
-        if (Listener->Replies == 0)
-            return {"UpToDateCheck has not reported yet"};
-        char Line[160];
-        std::snprintf(Line, sizeof(Line), "UpToDateCheck reported %s, data \"%s\", by frame %d; nothing was sent (developer mode)",
-                      Listener->bWasSuccessful ? "success" : "failure", Listener->Data.c_str(), ReplyFrame);
-        return {Line};
+        std::vector<FString> Lines;
+        for (const USampleWebListener* Listener : Listeners)
+        {
+            char Line[200];
+            if (Listener->Replies == 0)
+                std::snprintf(Line, sizeof(Line), "%s has not reported yet", Listener->Call.c_str());
+            else
+                std::snprintf(Line, sizeof(Line), "%s reported %s, data \"%s\", by frame %d; nothing was sent (developer mode)",
+                              Listener->Call.c_str(), Listener->bWasSuccessful ? "success" : "failure",
+                              Listener->Data.c_str(), Listener->ReplyFrame);
+            Lines.push_back(Line);
+        }
+        return Lines;
     }
 
 private:
-    USampleWebListener* Listener = nullptr;
+    std::vector<USampleWebListener*> Listeners;
     int32 Frame = 0;
-    int32 ReplyFrame = 0;
 };
 }
 
