@@ -1,7 +1,7 @@
 #pragma once
 // The "IPublishedFileService" Web API: querying published files and administering one file's
 // developer metadata, ban and incompatibility states and tags. It has no latent nodes.
-#include "QuillonWebAsyncAction.h"
+#include "QuillonWebDelegates.h"
 #include "QuillonWebSubsystem.h"
 
 class UWebPublishedFileService : public UQuillonWebSubsystem

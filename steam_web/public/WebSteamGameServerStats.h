@@ -1,7 +1,7 @@
 #pragma once
 // The "ISteamGameServerStats" Web API: player statistics that game servers recorded for a game.
 // It has no latent node.
-#include "QuillonWebAsyncAction.h"
+#include "QuillonWebDelegates.h"
 #include "QuillonWebSubsystem.h"
 
 class UWebSteamGameServerStats : public UQuillonWebSubsystem
