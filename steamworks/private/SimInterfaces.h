@@ -1,15 +1,16 @@
 #pragma once
 // One simulated object per interface, and the lookup of an interface by its version text.
+#include "SimApps.h"
 #include "SimFriends.h"
+#include "SimRemotePlay.h"
 #include "SimRemoteStorage.h"
 #include "SimUGC.h"
 #include "SimUser.h"
 #include "SimUtils.h"
+#include "SimVideo.h"
 #include "SteamApi.h"
 
 // Interfaces whose methods nobody calls yet still answer their accessor.
-class FSimAppList final : public ISteamAppList {};
-class FSimApps final : public ISteamApps {};
 class FSimGameSearch final : public ISteamGameSearch {};
 class FSimGameServer final : public ISteamGameServer {};
 class FSimGameServerStats final : public ISteamGameServerStats {};
@@ -22,10 +23,7 @@ class FSimNetworking final : public ISteamNetworking {};
 class FSimNetworkingUtils final : public ISteamNetworkingUtils {};
 class FSimParentalSettings final : public ISteamParentalSettings {};
 class FSimParties final : public ISteamParties {};
-class FSimRemotePlay final : public ISteamRemotePlay {};
-class FSimScreenshots final : public ISteamScreenshots {};
 class FSimUserStats final : public ISteamUserStats {};
-class FSimVideo final : public ISteamVideo {};
 
 struct FSimInterfaces
 {

@@ -1,5 +1,6 @@
 #include "SteamSimState.h"
 #include "SimUGCItems.h"
+#include <algorithm>
 
 namespace
 {
@@ -102,6 +103,36 @@ void AddSharedContent(FSteamSimState& State)
     Arena.Owner = AshID;
     Arena.Bytes.assign(Level.begin(), Level.end());
 }
+
+// This application and two others installed, two DLC (one still downloading), files with
+// details, two Remote Play sessions and the utilities' and video's answers.
+void AddAppsAndSessions(FSteamSimState& State)
+{
+    FSteamSimAppsState& Apps = State.Apps;
+    Apps.Installed[State.AppID] = {"Spacewar", "/steam/steamapps/common/Spacewar", 4200, {481, 482}};
+    Apps.Installed[620] = {"Velmor Tools", "/steam/steamapps/common/Velmor Tools", 910, {621}};
+    Apps.Installed[730] = {"Velmor Soundtrack", "/steam/steamapps/music/Velmor Soundtrack", 77, {}};
+    Apps.DLC.push_back({110902, "Sky Islands", true, true});
+    Apps.DLC.push_back({110903, "Caves of F\xc3\xa9rn", false, false, 0x123456789ull, 0x200000010ull});
+    Apps.LaunchCommandLine = "+connect 127.0.0.1:7777";
+    Apps.LaunchQueryParams = {{"map", "arena"}};
+    FSteamSimFileDetails& Readme = Apps.Files["readme.txt"];
+    Readme.Size = 0x100000400ull;
+    const char Digest[] = "a9993e364706816aba3e";
+    std::copy_n(Digest, Readme.SHA.size(), Readme.SHA.begin());
+    Readme.Flags = 0x5;
+    FSteamSimFileDetails& Blob = Apps.Files["blob.bin"];
+    Blob.Size = 64;
+    Blob.SHA = {0x00, 0x41, 0x42};
+    Blob.Flags = 0x80000001u;
+
+    State.Video.VideoURLs[State.AppID] = "https://video.localhost/480/manifest.mpd";
+    State.Video.OPFStrings[State.AppID] = "{\"projection\":\"equirect 360\xc2\xb0\"}";
+
+    State.RemotePlay.Sessions.push_back(
+        {7, BirchID, "T\xc3\xa9l\xc3\xa9 du salon", k_ESteamDeviceFormFactorTV, 1920, 1080});
+    State.RemotePlay.Sessions.push_back({12, AshID, "Ash's phone", k_ESteamDeviceFormFactorPhone, 1170, 2532});
+}
 }
 
 FSteamSimState FSteamSimState::MakeDefault()
@@ -112,6 +143,7 @@ FSteamSimState FSteamSimState::MakeDefault()
     AddFriends(State);
     AddClans(State);
     AddSharedContent(State);
+    AddAppsAndSessions(State);
     State.Friends.Groups = {{1, "Raid Team", {AshID, BirchID}}};
     State.Friends.Coplay = {{BirchID, 1700000000, State.AppID}};
     State.Friends.Following = {AshID};

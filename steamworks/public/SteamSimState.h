@@ -4,6 +4,9 @@
 #include "SteamApiTypes.h"
 #include "SteamSimFriendsState.h"
 #include "SteamSimRemoteStorageState.h"
+#include "SteamSimAppsState.h"
+#include "SteamSimRemotePlayState.h"
+#include "SteamSimUtilsState.h"
 #include "SteamSimUGCState.h"
 #include <cstdint>
 #include <map>
@@ -34,6 +37,12 @@ struct FSteamSimState
     FSteamSimUGCState UGC;  // the Workshop
     std::map<int, FSteamSimImage> Images;  // by image handle
     int NextImage = 1;
+    // Apps and app list, utilities and video, remote play and screenshots.
+    FSteamSimAppsState Apps;
+    FSteamSimUtilsState Utils;
+    FSteamSimVideoState Video;
+    FSteamSimRemotePlayState RemotePlay;
+    FSteamSimScreenshotsState Screenshots;
 
     // The defaults every test starts from: a logged-on individual user in the public universe,
     // three friends and a blocked user, two clans with chat, a friend group, co-play history,
