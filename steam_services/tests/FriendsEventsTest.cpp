@@ -12,27 +12,7 @@ namespace
 {
 using namespace QuillonTestIDs;
 
-class FriendsEventsTest : public FQuillonTest
-{
-protected:
-    // Posts Record, runs Steam's callbacks here and returns what the event delivered one frame
-    // later (the handler itself only posts to the game thread).
-    template <typename TData, typename TEvent, typename TRecord>
-    TData Deliver(TEvent& Event, const TRecord& Record)
-    {
-        TScriptRecorder<const TData&> Heard;
-        Heard.Listen(Event);
-        Sim.PostCallback(Record);
-        PumpSteamCallbacks();
-        EXPECT_TRUE(Heard.Heard.empty()) << "broadcast inside Steam's handler";
-        TickFrames(1);
-        EXPECT_EQ(Heard.Heard.size(), 1u);
-        if (Heard.Heard.empty())
-            return TData();
-        EXPECT_EQ(Heard.Heard[0].Thread, "GameThread");
-        return Heard.LastData();
-    }
-};
+using FriendsEventsTest = FQuillonTest;
 
 // Flags are Steam bytes that may hold any value: every non-zero one reads as true.
 TEST_F(FriendsEventsTest, EachPayloadShapeIsConverted)

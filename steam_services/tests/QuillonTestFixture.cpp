@@ -52,3 +52,21 @@ void FQuillonTest::PumpSteamCallbacks()
         bStartedOnlineSubsystem = Online.Init(ESteamCallbackPump::Manual);
     Online.PumpCallbacks();
 }
+
+std::vector<FString> FQuillonTest::RegisteredOnInitialize(UQuillonSubsystem& Subsystem)
+{
+    Sim.ClearCalls();
+    FSubsystemCollectionBase Unused;
+    Subsystem.Initialize(Unused);
+    std::vector<FString> Registered;
+    for (const FSteamSimCall& Call : Sim.GetCalls("SteamAPI_RegisterCallback"))
+        Registered.push_back(Call.Arguments);
+    return Registered;
+}
+
+FString FQuillonTest::OnlyCallArguments(const FString& Method) const
+{
+    const std::vector<FSteamSimCall> Calls = Sim.GetCalls(Method);
+    EXPECT_EQ(Calls.size(), 1u) << Method;
+    return Calls.empty() ? FString() : Calls.back().Arguments;
+}

@@ -148,6 +148,29 @@ protected:
         return {std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args)};
     }
 
+    // Posts Record, runs Steam's callbacks here and returns what Event delivered one frame later
+    // (the handler itself only posts to the game thread).
+    template <typename TData, typename TEvent, typename TRecord>
+    TData Deliver(TEvent& Event, const TRecord& Record)
+    {
+        TScriptRecorder<const TData&> Heard;
+        Heard.Listen(Event);
+        Sim.PostCallback(Record);
+        PumpSteamCallbacks();
+        EXPECT_TRUE(Heard.Heard.empty()) << "broadcast inside Steam's handler";
+        TickFrames(1);
+        EXPECT_EQ(Heard.Heard.size(), 1u);
+        if (Heard.Heard.empty())
+            return TData();
+        EXPECT_EQ(Heard.Heard[0].Thread, "GameThread");
+        return Heard.LastData();
+    }
+
+    // The callback ids Subsystem registers when it initialises again, in order.
+    std::vector<FString> RegisteredOnInitialize(UQuillonSubsystem& Subsystem);
+    // The arguments of the one logged call of Method ("ISteamApps::GetDLCCount").
+    FString OnlyCallArguments(const FString& Method) const;
+
     FSteamSimulation& Sim = FSteamSimulation::Get();
 
 private:

@@ -168,13 +168,7 @@ TEST(RemoteStorageTaskNames, AreTheReportedNames)
 
 TEST_F(FRemoteStorageAsyncTest, TheUnsubscribeResultRegistersBeforeTheSubscribeResult)
 {
-    Sim.ClearCalls();
-    FSubsystemCollectionBase Unused;
-    Storage().Initialize(Unused);
-    std::vector<FString> Registered;
-    for (const FSteamSimCall& Call : Sim.GetCalls("SteamAPI_RegisterCallback"))
-        Registered.push_back(Call.Arguments);
-    EXPECT_EQ(Registered, (std::vector<FString>{"1315", "1313"}));
+    EXPECT_EQ(RegisteredOnInitialize(Storage()), (std::vector<FString>{"1315", "1313"}));
 }
 
 TEST_F(FRemoteStorageAsyncTest, SubscribeResultsReachTheirEventsOnTheGameThread)
