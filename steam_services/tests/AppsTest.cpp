@@ -181,12 +181,12 @@ TEST_F(FAppsTest, TextOutputsAreSetAsEachFunctionsRuleSays)
     FString Text = "stale";
     EXPECT_EQ(AppList().GetAppName(620, Text), 12);
     EXPECT_EQ(Text, "Velmor Tools");
-    EXPECT_EQ(OnlyCallArguments("ISteamAppList::GetAppName"), "620, \"\", 128");
+    EXPECT_EQ(OnlyCallArguments("ISteamAppList::GetAppName"), "620, ptr, 128");
     EXPECT_EQ(AppList().GetAppName(12345, Text), -1);
     EXPECT_EQ(Text, "") << "always set from the buffer";
     EXPECT_EQ(AppList().GetAppInstallDir(730, Text), 40);
     EXPECT_EQ(Text, "/steam/steamapps/music/Velmor Soundtrack");
-    EXPECT_EQ(OnlyCallArguments("ISteamAppList::GetAppInstallDir"), "730, \"\", 512");
+    EXPECT_EQ(OnlyCallArguments("ISteamAppList::GetAppInstallDir"), "730, ptr, 512");
 
     Text = "kept";
     EXPECT_EQ(Apps().GetAppInstallDir(12345, Text), 0);
@@ -203,7 +203,7 @@ TEST_F(FAppsTest, TextOutputsAreSetAsEachFunctionsRuleSays)
 
     EXPECT_EQ(Apps().GetLaunchCommandLine(Text), 23);
     EXPECT_EQ(Text, "+connect 127.0.0.1:7777");
-    EXPECT_EQ(OnlyCallArguments("ISteamApps::GetLaunchCommandLine"), "\"\", 1024");
+    EXPECT_EQ(OnlyCallArguments("ISteamApps::GetLaunchCommandLine"), "ptr, 1024");
 }
 
 TEST_F(FAppsTest, ALaunchParameterWithAnEmptyKeyIsNotAskedOfSteam)
@@ -222,7 +222,7 @@ TEST_F(FAppsTest, DLCDataIsSetOnlyForAnIndexSteamKnows)
     EXPECT_EQ(AppID, 110903);
     EXPECT_FALSE(bAvailable);
     EXPECT_EQ(Name, "Caves of F\xC3\xA9rn");
-    EXPECT_EQ(OnlyCallArguments("ISteamApps::BGetDLCDataByIndex"), "1, ptr, ptr, \"\", 1024");
+    EXPECT_EQ(OnlyCallArguments("ISteamApps::BGetDLCDataByIndex"), "1, ptr, ptr, ptr, 1024");
 
     Name = "kept";
     EXPECT_FALSE(Apps().BGetDLCDataByIndex(2, AppID, bAvailable, Name));

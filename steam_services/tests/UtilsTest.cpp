@@ -171,7 +171,7 @@ TEST_F(FUtilsTest, EnteredGamepadTextKeepsEveryCharacter)
         EXPECT_EQ(Text, Entered) << bCountsZero;
         const size_t Reported = Entered.size() + (bCountsZero ? 1 : 0);
         EXPECT_EQ(OnlyCallArguments("ISteamUtils::GetEnteredGamepadTextInput"),
-                  "\"\", " + std::to_string(Reported + 1))
+                  "ptr, " + std::to_string(Reported + 1))
             << "one byte more than Steam reports";
     }
     EnterText("", false);
@@ -248,7 +248,7 @@ TEST_F(FUtilsTest, OPFStringsAreCutAtTheSizeSteamReportsButNeverPastTheBuffer)
     Sim.ClearCalls();
     EXPECT_TRUE(Video().GetOPFStringForApp(480, Text));
     EXPECT_EQ(Text, Full);
-    EXPECT_EQ(OnlyCallArguments("ISteamVideo::GetOPFStringForApp"), "480, \"\", 512");
+    EXPECT_EQ(OnlyCallArguments("ISteamVideo::GetOPFStringForApp"), "480, ptr, 512");
 
     ReportOPFSize(13);
     EXPECT_TRUE(Video().GetOPFStringForApp(480, Text));

@@ -77,7 +77,7 @@ int FSimAppList::GetAppName(AppId_t AppID, char* Name, int NameMax)
         [&](FSteamSimCore& Core) {
             return CopyAppText(Core, AppID, Name, NameMax, [](const FSteamSimInstalledApp& App) { return App.Name; });
         },
-        AppID, Name, NameMax);
+        AppID, static_cast<void*>(Name), NameMax);
 }
 
 int FSimAppList::GetAppInstallDir(AppId_t AppID, char* Directory, int NameMax)
@@ -88,7 +88,7 @@ int FSimAppList::GetAppInstallDir(AppId_t AppID, char* Directory, int NameMax)
             return CopyAppText(Core, AppID, Directory, NameMax,
                                [](const FSteamSimInstalledApp& App) { return App.InstallDir; });
         },
-        AppID, Directory, NameMax);
+        AppID, static_cast<void*>(Directory), NameMax);
 }
 
 int FSimAppList::GetAppBuildId(AppId_t AppID)
@@ -146,7 +146,7 @@ bool FSimApps::BGetDLCDataByIndex(int DLC, AppId_t* AppID, bool* bAvailable, cha
             CopySimText(All[DLC].Name, Name, NameBufferSize);
             return true;
         },
-        DLC, AppID, bAvailable, Name, NameBufferSize);
+        DLC, AppID, bAvailable, static_cast<void*>(Name), NameBufferSize);
 }
 
 void FSimApps::InstallDLC(AppId_t AppID)
@@ -170,7 +170,7 @@ bool FSimApps::GetCurrentBetaName(char* Name, int NameBufferSize)
             CopySimText(Beta, Name, NameBufferSize);
             return true;
         },
-        Name, NameBufferSize);
+        static_cast<void*>(Name), NameBufferSize);
 }
 
 bool FSimApps::MarkContentCorrupt(bool bMissingFilesOnly)
@@ -204,7 +204,7 @@ std::uint32_t FSimApps::GetAppInstallDir(AppId_t AppID, char* Folder, std::uint3
                                            [](const FSteamSimInstalledApp& App) { return App.InstallDir; });
             return static_cast<std::uint32_t>(std::max(Length, 0));
         },
-        AppID, Folder, FolderBufferSize);
+        AppID, static_cast<void*>(Folder), FolderBufferSize);
 }
 
 bool FSimApps::BIsAppInstalled(AppId_t AppID)
@@ -273,5 +273,5 @@ int FSimApps::GetLaunchCommandLine(char* CommandLine, int CommandLineSize)
     return Answer<int>(
         "GetLaunchCommandLine",
         [&](FSteamSimCore& Core) { return CopySimText(Apps(Core).LaunchCommandLine, CommandLine, CommandLineSize); },
-        CommandLine, CommandLineSize);
+        static_cast<void*>(CommandLine), CommandLineSize);
 }

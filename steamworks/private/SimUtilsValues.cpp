@@ -108,7 +108,7 @@ bool FSimUtils::GetEnteredGamepadTextInput(char* Text, std::uint32_t TextSize)
             CopySimText(State.EnteredText, Text, static_cast<int>(std::min<std::uint32_t>(TextSize, INT_MAX)));
             return true;
         },
-        Text, TextSize);
+        static_cast<void*>(Text), TextSize);
 }
 
 const char* FSimUtils::GetSteamUILanguage()

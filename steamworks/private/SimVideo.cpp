@@ -67,5 +67,5 @@ bool FSimVideo::GetOPFStringForApp(AppId_t VideoAppID, char* Buffer, std::int32_
             *BufferSize = State.OPFReportedSize.value_or(Needed);
             return true;
         },
-        VideoAppID, Buffer, SizeIn);
+        VideoAppID, static_cast<void*>(Buffer), SizeIn);
 }
