@@ -1,13 +1,14 @@
 // Sample content of the Steam module: the settings it mirrors from the engine config, a warning
 // of the simulated Steam handed to a script listener on the game thread, the local persona and
 // friends list, a follower count fetched through a latent node, a cloud file written and read back,
-// and one Workshop query.
+// one Workshop query, and the application, the installed ones and the Remote Play sessions.
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
 #include "QuillonModule.h"
 #include "QuillonSettings.h"
 #include "Sample.h"
+#include "SampleSteamApps.h"
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamUGC.h"
 #include "SteamSimulation.h"
@@ -113,6 +114,7 @@ public:
         AddFriendLines(Lines);
         Lines.push_back(Listener->Followers);
         AddCloudFileLines(Friends->GetGameInstance(), Lines);
+        AddApplicationLines(Friends->GetGameInstance(), Lines);
         Workshop.AddLines(Lines);
         return Lines;
     }
