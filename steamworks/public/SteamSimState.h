@@ -47,7 +47,8 @@ struct FSteamSimState
     // The defaults every test starts from: a logged-on individual user in the public universe,
     // three friends and a blocked user, two clans with chat, a friend group, co-play history,
     // rich presence, avatars and followers; an empty cloud and one file that a friend shared; a few
-    // Workshop items of the app.
+    // Workshop items of the app; three installed applications, two DLC, files with details, a
+    // video URL and OPF settings, and two Remote Play sessions.
     static FSteamSimState MakeDefault();
     // A new image handle with a recognisable pattern (each pixel: handle, x, y, 255).
     int AddImage(std::uint32_t Width, std::uint32_t Height);
