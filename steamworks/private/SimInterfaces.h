@@ -6,6 +6,7 @@
 #include "SimRemoteStorage.h"
 #include "SimUGC.h"
 #include "SimUser.h"
+#include "SimUserStats.h"
 #include "SimUtils.h"
 #include "SimVideo.h"
 #include "SteamApi.h"
@@ -23,7 +24,6 @@ class FSimNetworking final : public ISteamNetworking {};
 class FSimNetworkingUtils final : public ISteamNetworkingUtils {};
 class FSimParentalSettings final : public ISteamParentalSettings {};
 class FSimParties final : public ISteamParties {};
-class FSimUserStats final : public ISteamUserStats {};
 
 struct FSimInterfaces
 {

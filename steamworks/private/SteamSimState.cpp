@@ -1,5 +1,6 @@
 #include "SteamSimState.h"
 #include "SimUGCItems.h"
+#include "SimUserStats.h"
 #include <algorithm>
 
 namespace
@@ -149,6 +150,7 @@ FSteamSimState FSteamSimState::MakeDefault()
     State.Friends.Following = {AshID};
     State.Friends.FollowerCounts = {{State.User.SteamID.ToUint64(), 2}, {AshID.ToUint64(), 10}};
     State.UGC = MakeDefaultSimWorkshop(State.AppID, State.User.SteamID, AshID);
+    State.UserStats = MakeDefaultSimUserStats(State);
     return State;
 }
 

@@ -27,6 +27,7 @@
 #include "ISteamUtils.h"
 #include "ISteamVideo.h"
 #include "SteamFriendsRecords.h"
+#include "SteamUserStatsRecords.h"
 
 // Whether Steam is available. The simulated Steam runs from the start, so the accessors answer
 // with or without this call.

@@ -8,6 +8,7 @@
 #include "SteamSimRemotePlayState.h"
 #include "SteamSimUtilsState.h"
 #include "SteamSimUGCState.h"
+#include "SteamSimUserStatsState.h"
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -35,6 +36,7 @@ struct FSteamSimState
     FSteamSimFriendsState Friends;
     FSteamSimRemoteStorageState RemoteStorage;
     FSteamSimUGCState UGC;  // the Workshop
+    FSteamSimUserStatsState UserStats;
     std::map<int, FSteamSimImage> Images;  // by image handle
     int NextImage = 1;
     // Apps and app list, utilities and video, remote play and screenshots.
@@ -48,7 +50,7 @@ struct FSteamSimState
     // three friends and a blocked user, two clans with chat, a friend group, co-play history,
     // rich presence, avatars and followers; an empty cloud and one file that a friend shared; a few
     // Workshop items of the app; three installed applications, two DLC, files with details, a
-    // video URL and OPF settings, and two Remote Play sessions.
+    // video URL and OPF settings, and two Remote Play sessions; stats, achievements and leaderboards.
     static FSteamSimState MakeDefault();
     // A new image handle with a recognisable pattern (each pixel: handle, x, y, 255).
     int AddImage(std::uint32_t Width, std::uint32_t Height);
