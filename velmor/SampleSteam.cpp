@@ -1,7 +1,8 @@
 // Sample content of the Steam module: the settings it mirrors from the engine config, a warning
 // of the simulated Steam handed to a script listener on the game thread, the local persona and
 // friends list, a follower count fetched through a latent node, a cloud file written and read back,
-// one Workshop query, and the application, the installed ones and the Remote Play sessions.
+// one Workshop query, the application, the installed ones and the Remote Play sessions, and stats
+// and a leaderboard score (SampleSteamUserStats.cpp).
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -11,6 +12,7 @@
 #include "SampleSteamApps.h"
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamUGC.h"
+#include "SampleSteamUserStats.h"
 #include "SteamSimulation.h"
 #include "SteamUtilities.h"
 #include "core/StringUtil.h"
@@ -82,7 +84,9 @@ public:
             return false;
         }
         FollowerNode->OnCallback.AddUniqueUFunction(Listener, "OnFollowerCount");
-        return Workshop.Setup(World, GameInstance, OutError);
+        if (!Workshop.Setup(World, GameInstance, OutError))
+            return false;
+        return UserStats.Setup(GameInstance, OutError);
     }
 
     void Tick(float DeltaSeconds) override
@@ -93,6 +97,7 @@ public:
             FSteamSimulation::Get().RaiseWarning(1, SampleWarning);
             bRaised = true;
         }
+        UserStats.Tick();
     }
 
     std::vector<FString> Summarize() const override
@@ -116,6 +121,7 @@ public:
         AddCloudFileLines(Friends->GetGameInstance(), Lines);
         AddApplicationLines(Friends->GetGameInstance(), Lines);
         Workshop.AddLines(Lines);
+        UserStats.AddLines(Lines);
         return Lines;
     }
 
@@ -144,6 +150,7 @@ private:
     UFriends* Friends = nullptr;
     UVelmorSteamListener* Listener = nullptr;
     FSteamWorkshopSample Workshop;
+    FSteamUserStatsSample UserStats;
     bool bRaised = false;
 };
 }
