@@ -5,6 +5,29 @@
 
 using QuillonSteam::FromSteamBuffer;
 
+namespace
+{
+// Several records share a shape, each made into its own script struct.
+template <typename TData, typename TRecord>
+TData GameResult(const TRecord& Record)
+{
+    return {FSteamGameID(Record.GameID), ToSteamResult(Record.Result)};
+}
+
+template <typename TData>
+TData FoundLeaderboard(const LeaderboardFindResult_t& Record)
+{
+    return {FSteamLeaderboard(Record.SteamLeaderboard), Record.bLeaderboardFound != 0};
+}
+
+template <typename TData>
+TData DownloadedEntries(const LeaderboardScoresDownloaded_t& Record)
+{
+    return {FSteamLeaderboard(Record.SteamLeaderboard), FSteamLeaderboardEntries(Record.SteamLeaderboardEntries),
+            Record.EntryCount};
+}
+}  // namespace
+
 FUserAchievementIconFetched FUserAchievementIconFetched::FromRecord(const UserAchievementIconFetched_t& Record)
 {
     return {FSteamGameID(Record.GameID), FromSteamBuffer(Record.AchievementName), Record.bAchieved != 0,
@@ -24,7 +47,7 @@ FUserStatsReceived FUserStatsReceived::FromRecord(const UserStatsReceived_t& Rec
 
 FUserStatsStored FUserStatsStored::FromRecord(const UserStatsStored_t& Record)
 {
-    return {FSteamGameID(Record.GameID), ToSteamResult(Record.Result)};
+    return GameResult<FUserStatsStored>(Record);
 }
 
 FUserStatsUnloaded FUserStatsUnloaded::FromRecord(const UserStatsUnloaded_t& Record)
@@ -45,25 +68,23 @@ FSteamLeaderboardEntry FSteamLeaderboardEntry::FromRecord(const LeaderboardEntry
 
 FLeaderboardFindResult FLeaderboardFindResult::FromRecord(const LeaderboardFindResult_t& Record)
 {
-    return {FSteamLeaderboard(Record.SteamLeaderboard), Record.bLeaderboardFound != 0};
+    return FoundLeaderboard<FLeaderboardFindResult>(Record);
 }
 
 FFindOrCreateLeaderboardData FFindOrCreateLeaderboardData::FromRecord(const LeaderboardFindResult_t& Record)
 {
-    return {FSteamLeaderboard(Record.SteamLeaderboard), Record.bLeaderboardFound != 0};
+    return FoundLeaderboard<FFindOrCreateLeaderboardData>(Record);
 }
 
 FLeaderboardScoresDownloaded FLeaderboardScoresDownloaded::FromRecord(const LeaderboardScoresDownloaded_t& Record)
 {
-    return {FSteamLeaderboard(Record.SteamLeaderboard), FSteamLeaderboardEntries(Record.SteamLeaderboardEntries),
-            Record.EntryCount};
+    return DownloadedEntries<FLeaderboardScoresDownloaded>(Record);
 }
 
 FLeaderboardScoresDownloadedForUsers
 FLeaderboardScoresDownloadedForUsers::FromRecord(const LeaderboardScoresDownloaded_t& Record)
 {
-    return {FSteamLeaderboard(Record.SteamLeaderboard), FSteamLeaderboardEntries(Record.SteamLeaderboardEntries),
-            Record.EntryCount};
+    return DownloadedEntries<FLeaderboardScoresDownloadedForUsers>(Record);
 }
 
 FLeaderboardScoreUploaded FLeaderboardScoreUploaded::FromRecord(const LeaderboardScoreUploaded_t& Record)
@@ -79,13 +100,13 @@ FAttachLeaderboardUGCData FAttachLeaderboardUGCData::FromRecord(const Leaderboar
 
 FGlobalStatsReceived FGlobalStatsReceived::FromRecord(const GlobalStatsReceived_t& Record)
 {
-    return {FSteamGameID(Record.GameID), ToSteamResult(Record.Result)};
+    return GameResult<FGlobalStatsReceived>(Record);
 }
 
 FGlobalAchievementPercentagesReady
 FGlobalAchievementPercentagesReady::FromRecord(const GlobalAchievementPercentagesReady_t& Record)
 {
-    return {FSteamGameID(Record.GameID), ToSteamResult(Record.Result)};
+    return GameResult<FGlobalAchievementPercentagesReady>(Record);
 }
 
 FNumberOfCurrentPlayers FNumberOfCurrentPlayers::FromRecord(const NumberOfCurrentPlayers_t& Record)

@@ -19,26 +19,10 @@ class UserStatsAsyncActionTest : public FQuillonTest
 protected:
     UUserStats& Stats() const { return *GameInstance->GetSubsystem<UUserStats>(); }
 
-    // Runs a node made by Launch(World) to its OnCallback; returns (Data, bWasSuccessful).
-    template <typename TNode, typename FLaunch>
-    auto Run(FLaunch&& Launch)
-    {
-        using FData = typename TNode::FData;
-        TScriptRecorder<const FData&, bool> Heard;
-        TNode* Node = Launch(World);
-        EXPECT_NE(Node, nullptr);
-        if (Node)
-            Heard.Listen(Node->OnCallback);
-        EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
-        if (Heard.Heard.empty())
-            return std::pair<FData, bool>();
-        return std::pair<FData, bool>(std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args));
-    }
-
     FLeaderboardScoreUploaded Upload(ESteamLeaderboardUploadScoreMethod Method, int32 Score,
                                      const std::vector<int32>& Details = {})
     {
-        return Run<UQuillonUserStatsAsyncActionUploadLeaderboardScore>([&](UObject* W) {
+        return RunNode<UQuillonUserStatsAsyncActionUploadLeaderboardScore>([&](UObject* W) {
                    return UQuillonUserStatsAsyncActionUploadLeaderboardScore::UploadLeaderboardScoreAsync(
                        W, HighScore, Method, Score, Details, 30.0f);
                })
@@ -48,7 +32,7 @@ protected:
 
 TEST_F(UserStatsAsyncActionTest, RequestUserStatsMakesThatUsersStatsReadable)
 {
-    const auto [Data, bOk] = Run<UQuillonUserStatsAsyncActionRequestUserStats>(
+    const auto [Data, bOk] = RunNode<UQuillonUserStatsAsyncActionRequestUserStats>(
         [](UObject* W) { return UQuillonUserStatsAsyncActionRequestUserStats::RequestUserStatsAsync(W, Ash, 30.0f); });
     EXPECT_EQ(Data, (FRequestUserStatsData{FSteamGameID(480), ESteamResult::OK, Ash}));
     EXPECT_TRUE(bOk);
@@ -56,7 +40,7 @@ TEST_F(UserStatsAsyncActionTest, RequestUserStatsMakesThatUsersStatsReadable)
     EXPECT_TRUE(Stats().GetUserStatInteger(Ash, "Steps", Steps));
     EXPECT_EQ(Steps, 250);
 
-    const auto [Unknown, bUnknownOk] = Run<UQuillonUserStatsAsyncActionRequestUserStats>([](UObject* W) {
+    const auto [Unknown, bUnknownOk] = RunNode<UQuillonUserStatsAsyncActionRequestUserStats>([](UObject* W) {
         return UQuillonUserStatsAsyncActionRequestUserStats::RequestUserStatsAsync(W, Stranger, 30.0f);
     });
     EXPECT_EQ(Unknown, (FRequestUserStatsData{FSteamGameID(480), ESteamResult::Fail, Stranger}));
@@ -65,13 +49,13 @@ TEST_F(UserStatsAsyncActionTest, RequestUserStatsMakesThatUsersStatsReadable)
 
 TEST_F(UserStatsAsyncActionTest, FindLeaderboardNeedsTheFoundFlagAndAHandle)
 {
-    const auto [Found, bFoundOk] = Run<UQuillonUserStatsAsyncActionFindLeaderboard>([](UObject* W) {
+    const auto [Found, bFoundOk] = RunNode<UQuillonUserStatsAsyncActionFindLeaderboard>([](UObject* W) {
         return UQuillonUserStatsAsyncActionFindLeaderboard::FindLeaderboardAsync(W, "High Score", 30.0f);
     });
     EXPECT_EQ(Found, (FLeaderboardFindResult{HighScore, true}));
     EXPECT_TRUE(bFoundOk);
 
-    const auto [Missing, bMissingOk] = Run<UQuillonUserStatsAsyncActionFindLeaderboard>([](UObject* W) {
+    const auto [Missing, bMissingOk] = RunNode<UQuillonUserStatsAsyncActionFindLeaderboard>([](UObject* W) {
         return UQuillonUserStatsAsyncActionFindLeaderboard::FindLeaderboardAsync(W, "No Such Board", 30.0f);
     });
     EXPECT_EQ(Missing, FLeaderboardFindResult());
@@ -79,14 +63,14 @@ TEST_F(UserStatsAsyncActionTest, FindLeaderboardNeedsTheFoundFlagAndAHandle)
 
     // A found flag without a handle is no leaderboard.
     Sim.Script("FindLeaderboard", {Sim.StartCall(LeaderboardFindResult_t{0, 1})});
-    EXPECT_FALSE((Run<UQuillonUserStatsAsyncActionFindLeaderboard>([](UObject* W) {
+    EXPECT_FALSE((RunNode<UQuillonUserStatsAsyncActionFindLeaderboard>([](UObject* W) {
                       return UQuillonUserStatsAsyncActionFindLeaderboard::FindLeaderboardAsync(W, "High Score", 30.0f);
                   }).second));
 }
 
 TEST_F(UserStatsAsyncActionTest, FindOrCreateLeaderboardMakesANewOne)
 {
-    const auto [Data, bOk] = Run<UQuillonUserStatsAsyncActionFindOrCreateLeaderboard>([](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonUserStatsAsyncActionFindOrCreateLeaderboard>([](UObject* W) {
         return UQuillonUserStatsAsyncActionFindOrCreateLeaderboard::FindOrCreateLeaderboardAsync(
             W, "Longest Jump", ESteamLeaderboardSortMethod::Descending, ESteamLeaderboardDisplayType::Numeric, 30.0f);
     });
@@ -131,7 +115,7 @@ TEST_F(UserStatsAsyncActionTest, UploadedScoresRankAndEmptyDetailsPassACountOfZe
 
 TEST_F(UserStatsAsyncActionTest, DownloadedEntriesAreReadOneByOne)
 {
-    const auto [Data, bOk] = Run<UQuillonUserStatsAsyncActionDownloadLeaderboardEntries>([](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonUserStatsAsyncActionDownloadLeaderboardEntries>([](UObject* W) {
         return UQuillonUserStatsAsyncActionDownloadLeaderboardEntries::DownloadLeaderboardEntriesAsync(
             W, FastestRun, ESteamLeaderboardDataRequest::Global, 1, 10, 30.0f);
     });
@@ -148,7 +132,7 @@ TEST_F(UserStatsAsyncActionTest, DownloadedEntriesAreReadOneByOne)
     }
     EXPECT_EQ(Ranked, (std::vector<FSteamID>{Ash, Birch, Cedar}));
 
-    const auto [Unknown, bUnknownOk] = Run<UQuillonUserStatsAsyncActionDownloadLeaderboardEntries>([](UObject* W) {
+    const auto [Unknown, bUnknownOk] = RunNode<UQuillonUserStatsAsyncActionDownloadLeaderboardEntries>([](UObject* W) {
         return UQuillonUserStatsAsyncActionDownloadLeaderboardEntries::DownloadLeaderboardEntriesAsync(
             W, FSteamLeaderboard(99), ESteamLeaderboardDataRequest::Global, 1, 10, 30.0f);
     });
@@ -157,7 +141,7 @@ TEST_F(UserStatsAsyncActionTest, DownloadedEntriesAreReadOneByOne)
 
 TEST_F(UserStatsAsyncActionTest, DownloadForUsersPassesTheIDsAndTheirCount)
 {
-    const auto [Data, bOk] = Run<UQuillonUserStatsAsyncActionDownloadLeaderboardEntriesForUsers>([](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonUserStatsAsyncActionDownloadLeaderboardEntriesForUsers>([](UObject* W) {
         return UQuillonUserStatsAsyncActionDownloadLeaderboardEntriesForUsers::DownloadLeaderboardEntriesForUsersAsync(
             W, FastestRun, {Cedar, Stranger}, 30.0f);
     });
@@ -166,7 +150,7 @@ TEST_F(UserStatsAsyncActionTest, DownloadForUsersPassesTheIDsAndTheirCount)
     EXPECT_EQ(Sim.GetCalls("DownloadLeaderboardEntriesForUsers").at(0).Arguments,
               "1, [" + Logged(Cedar) + " " + Logged(Stranger) + "], 2");
 
-    const auto [None, bNoneOk] = Run<UQuillonUserStatsAsyncActionDownloadLeaderboardEntriesForUsers>([](UObject* W) {
+    const auto [None, bNoneOk] = RunNode<UQuillonUserStatsAsyncActionDownloadLeaderboardEntriesForUsers>([](UObject* W) {
         return UQuillonUserStatsAsyncActionDownloadLeaderboardEntriesForUsers::DownloadLeaderboardEntriesForUsersAsync(
             W, FastestRun, {}, 30.0f);
     });
@@ -178,7 +162,7 @@ TEST_F(UserStatsAsyncActionTest, DownloadForUsersPassesTheIDsAndTheirCount)
 TEST_F(UserStatsAsyncActionTest, ARefusedAttachReportsFailure)
 {
     // The user has no entry on the high-score board yet: Steam refuses, naming the leaderboard.
-    const auto [Refused, bRefusedOk] = Run<UQuillonUserStatsAsyncActionAttachLeaderboardUGC>([](UObject* W) {
+    const auto [Refused, bRefusedOk] = RunNode<UQuillonUserStatsAsyncActionAttachLeaderboardUGC>([](UObject* W) {
         return UQuillonUserStatsAsyncActionAttachLeaderboardUGC::AttachLeaderboardUGCAsync(W, HighScore,
                                                                                            FSteamUGCHandle(77), 30.0f);
     });
@@ -186,7 +170,7 @@ TEST_F(UserStatsAsyncActionTest, ARefusedAttachReportsFailure)
     EXPECT_FALSE(bRefusedOk);
 
     Upload(ESteamLeaderboardUploadScoreMethod::KeepBest, 10);
-    const auto [Attached, bAttachedOk] = Run<UQuillonUserStatsAsyncActionAttachLeaderboardUGC>([](UObject* W) {
+    const auto [Attached, bAttachedOk] = RunNode<UQuillonUserStatsAsyncActionAttachLeaderboardUGC>([](UObject* W) {
         return UQuillonUserStatsAsyncActionAttachLeaderboardUGC::AttachLeaderboardUGCAsync(W, HighScore,
                                                                                            FSteamUGCHandle(77), 30.0f);
     });
@@ -196,7 +180,7 @@ TEST_F(UserStatsAsyncActionTest, ARefusedAttachReportsFailure)
 
 TEST_F(UserStatsAsyncActionTest, GlobalRequestsSucceedOnTheirResultCode)
 {
-    const auto [Stats, bStatsOk] = Run<UQuillonUserStatsAsyncActionDownloadRequestGlobalStats>([](UObject* W) {
+    const auto [Stats, bStatsOk] = RunNode<UQuillonUserStatsAsyncActionDownloadRequestGlobalStats>([](UObject* W) {
         return UQuillonUserStatsAsyncActionDownloadRequestGlobalStats::RequestGlobalStatsAsync(W, 60, 30.0f);
     });
     EXPECT_EQ(Stats, (FGlobalStatsReceived{FSteamGameID(480), ESteamResult::OK}));
@@ -207,7 +191,7 @@ TEST_F(UserStatsAsyncActionTest, GlobalRequestsSucceedOnTheirResultCode)
     Sim.Script("RequestGlobalAchievementPercentages",
                {Sim.StartCall(GlobalAchievementPercentagesReady_t{480, k_EResultAccessDenied})});
     const auto [Percentages, bPercentagesOk] =
-        Run<UQuillonUserStatsAsyncActionRequestGlobalAchievementPercentages>([](UObject* W) {
+        RunNode<UQuillonUserStatsAsyncActionRequestGlobalAchievementPercentages>([](UObject* W) {
             return UQuillonUserStatsAsyncActionRequestGlobalAchievementPercentages::
                 RequestGlobalAchievementPercentagesAsync(W, 30.0f);
         });
@@ -217,14 +201,14 @@ TEST_F(UserStatsAsyncActionTest, GlobalRequestsSucceedOnTheirResultCode)
 
 TEST_F(UserStatsAsyncActionTest, CurrentPlayersSucceedOnTheSuccessFlag)
 {
-    const auto [Players, bOk] = Run<UQuillonUserStatsAsyncActionGetNumberOfCurrentPlayers>([](UObject* W) {
+    const auto [Players, bOk] = RunNode<UQuillonUserStatsAsyncActionGetNumberOfCurrentPlayers>([](UObject* W) {
         return UQuillonUserStatsAsyncActionGetNumberOfCurrentPlayers::GetNumberOfCurrentPlayersAsync(W, 30.0f);
     });
     EXPECT_EQ(Players, (FNumberOfCurrentPlayers{true, 1234}));
     EXPECT_TRUE(bOk);
 
     Sim.Script("GetNumberOfCurrentPlayers", {Sim.StartCall(NumberOfCurrentPlayers_t{0, 77})});
-    const auto [Refused, bRefusedOk] = Run<UQuillonUserStatsAsyncActionGetNumberOfCurrentPlayers>([](UObject* W) {
+    const auto [Refused, bRefusedOk] = RunNode<UQuillonUserStatsAsyncActionGetNumberOfCurrentPlayers>([](UObject* W) {
         return UQuillonUserStatsAsyncActionGetNumberOfCurrentPlayers::GetNumberOfCurrentPlayersAsync(W, 30.0f);
     });
     EXPECT_EQ(Refused, (FNumberOfCurrentPlayers{false, 77}));
@@ -250,7 +234,7 @@ TEST_F(UserStatsAsyncActionTest, CallbackFormsDeliverToTheirDelegateAndNeedTheIn
 TEST_F(UserStatsAsyncActionTest, NodesFailAtTheirFirstTickWithoutTheInterface)
 {
     Sim.SetInterfaceEnabled(ESteamSimInterface::UserStats, false);
-    const auto [Data, bOk] = Run<UQuillonUserStatsAsyncActionRequestUserStats>(
+    const auto [Data, bOk] = RunNode<UQuillonUserStatsAsyncActionRequestUserStats>(
         [](UObject* W) { return UQuillonUserStatsAsyncActionRequestUserStats::RequestUserStatsAsync(W, Ash, 30.0f); });
     EXPECT_EQ(Data, FRequestUserStatsData());
     EXPECT_FALSE(bOk);

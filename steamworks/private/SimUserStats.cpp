@@ -227,36 +227,36 @@ bool FSimUserStats::GetAchievement(const char* Name, bool* bAchieved)
                            });
 }
 
-bool FSimUserStats::SetAchievement(const char* Name)
+template <class FChange>
+bool FSimUserStats::ChangeAchievement(const char* Method, const char* Name, FChange&& Change)
 {
     return Answer<bool>(
-        "SetAchievement",
+        Method,
         [&](FSteamSimCore& Core) {
             const std::string Achievement = SimName(Name);
             if (!FindSimAchievement(Core.State, Achievement))
                 return false;
-            FSteamSimUserStatsState& Stats = Core.State.UserStats;
-            if (Stats.Local.Unlocked.emplace(Achievement, static_cast<std::uint32_t>(std::time(nullptr))).second)
-                Stats.UnlockedSinceStore.push_back(Achievement);
+            Change(Core.State.UserStats, Achievement);
             return true;
         },
         Name);
 }
 
+bool FSimUserStats::SetAchievement(const char* Name)
+{
+    return ChangeAchievement("SetAchievement", Name, [](FSteamSimUserStatsState& Stats, const std::string& Achievement) {
+        if (Stats.Local.Unlocked.emplace(Achievement, static_cast<std::uint32_t>(std::time(nullptr))).second)
+            Stats.UnlockedSinceStore.push_back(Achievement);
+    });
+}
+
 bool FSimUserStats::ClearAchievement(const char* Name)
 {
-    return Answer<bool>(
-        "ClearAchievement",
-        [&](FSteamSimCore& Core) {
-            const std::string Achievement = SimName(Name);
-            if (!FindSimAchievement(Core.State, Achievement))
-                return false;
-            FSteamSimUserStatsState& Stats = Core.State.UserStats;
-            Stats.Local.Unlocked.erase(Achievement);
-            std::erase(Stats.UnlockedSinceStore, Achievement);
-            return true;
-        },
-        Name);
+    return ChangeAchievement("ClearAchievement", Name,
+                             [](FSteamSimUserStatsState& Stats, const std::string& Achievement) {
+                                 Stats.Local.Unlocked.erase(Achievement);
+                                 std::erase(Stats.UnlockedSinceStore, Achievement);
+                             });
 }
 
 bool FSimUserStats::GetAchievementAndUnlockTime(const char* Name, bool* bAchieved, std::uint32_t* UnlockTime)
@@ -353,8 +353,8 @@ const char* FSimUserStats::GetAchievementName(std::uint32_t Achievement)
         Achievement);
 }
 
-bool FSimUserStats::GetAchievementProgressLimits(const char* Name, std::int32_t* MinProgress,
-                                                 std::int32_t* MaxProgress)
+template <class T>
+bool FSimUserStats::ProgressLimitsAnswer(const char* Name, T* MinProgress, T* MaxProgress)
 {
     return Answer<bool>(
         "GetAchievementProgressLimits",
@@ -369,19 +369,15 @@ bool FSimUserStats::GetAchievementProgressLimits(const char* Name, std::int32_t*
         Name, MinProgress, MaxProgress);
 }
 
+bool FSimUserStats::GetAchievementProgressLimits(const char* Name, std::int32_t* MinProgress,
+                                                 std::int32_t* MaxProgress)
+{
+    return ProgressLimitsAnswer(Name, MinProgress, MaxProgress);
+}
+
 bool FSimUserStats::GetAchievementProgressLimits(const char* Name, float* MinProgress, float* MaxProgress)
 {
-    return Answer<bool>(
-        "GetAchievementProgressLimits",
-        [&](FSteamSimCore& Core) {
-            const FSteamSimAchievementDef* Achievement = FindSimAchievement(Core.State, SimName(Name));
-            if (!Achievement)
-                return false;
-            SimWrite(MinProgress, Achievement->MinProgress);
-            SimWrite(MaxProgress, Achievement->MaxProgress);
-            return true;
-        },
-        Name, MinProgress, MaxProgress);
+    return ProgressLimitsAnswer(Name, MinProgress, MaxProgress);
 }
 
 // Known users' values become readable; Steam answers Fail for a user it has no stats of. The

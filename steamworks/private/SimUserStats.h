@@ -75,6 +75,13 @@ private:
     bool LocalStatAnswer(const char* Method, const char* Name, FGet&& Get);
     template <class FGet>
     bool UserValuesAnswer(const char* Method, CSteamID User, const char* Name, FGet&& Get);
+    template <class FChange>
+    bool ChangeAchievement(const char* Method, const char* Name, FChange&& Change);
+    template <class T>
+    bool ProgressLimitsAnswer(const char* Name, T* MinProgress, T* MaxProgress);
+    // One answer about a leaderboard: Get(found), or Fallback for a handle Steam does not know.
+    template <class T, class TFallback, class FGet>
+    T BoardAnswer(const char* Method, SteamLeaderboard_t Leaderboard, TFallback Fallback, FGet&& Get);
     int WalkPercentages(const char* Method, int Position, char* Name, std::uint32_t NameSize, float* Percent,
                         bool* bAchieved);
 };

@@ -135,48 +135,40 @@ SteamAPICall_t FSimUserStats::FindLeaderboard(const char* Name)
         Name);
 }
 
-const char* FSimUserStats::GetLeaderboardName(SteamLeaderboard_t Leaderboard)
+template <class T, class TFallback, class FGet>
+T FSimUserStats::BoardAnswer(const char* Method, SteamLeaderboard_t Leaderboard, TFallback Fallback, FGet&& Get)
 {
-    return Answer<const char*>(
-        "GetLeaderboardName",
-        [&](FSteamSimCore& Core) {
+    return Answer<T>(
+        Method,
+        [&](FSteamSimCore& Core) -> TFallback {
             const FSteamSimLeaderboard* Board = FindBoard(Core.State, Leaderboard);
-            return Board ? Board->Name : std::string();
+            return Board ? TFallback(Get(*Board)) : Fallback;
         },
         Leaderboard);
+}
+
+const char* FSimUserStats::GetLeaderboardName(SteamLeaderboard_t Leaderboard)
+{
+    return BoardAnswer<const char*>("GetLeaderboardName", Leaderboard, std::string(),
+                                    [](const FSteamSimLeaderboard& Board) { return Board.Name; });
 }
 
 int FSimUserStats::GetLeaderboardEntryCount(SteamLeaderboard_t Leaderboard)
 {
-    return Answer<int>(
-        "GetLeaderboardEntryCount",
-        [&](FSteamSimCore& Core) {
-            const FSteamSimLeaderboard* Board = FindBoard(Core.State, Leaderboard);
-            return Board ? SimCount(Board->Entries) : 0;
-        },
-        Leaderboard);
+    return BoardAnswer<int>("GetLeaderboardEntryCount", Leaderboard, 0,
+                       [](const FSteamSimLeaderboard& Board) { return SimCount(Board.Entries); });
 }
 
 ELeaderboardSortMethod FSimUserStats::GetLeaderboardSortMethod(SteamLeaderboard_t Leaderboard)
 {
-    return Answer<ELeaderboardSortMethod>(
-        "GetLeaderboardSortMethod",
-        [&](FSteamSimCore& Core) {
-            const FSteamSimLeaderboard* Board = FindBoard(Core.State, Leaderboard);
-            return Board ? Board->SortMethod : k_ELeaderboardSortMethodNone;
-        },
-        Leaderboard);
+    return BoardAnswer<ELeaderboardSortMethod>("GetLeaderboardSortMethod", Leaderboard, k_ELeaderboardSortMethodNone,
+                       [](const FSteamSimLeaderboard& Board) { return Board.SortMethod; });
 }
 
 ELeaderboardDisplayType FSimUserStats::GetLeaderboardDisplayType(SteamLeaderboard_t Leaderboard)
 {
-    return Answer<ELeaderboardDisplayType>(
-        "GetLeaderboardDisplayType",
-        [&](FSteamSimCore& Core) {
-            const FSteamSimLeaderboard* Board = FindBoard(Core.State, Leaderboard);
-            return Board ? Board->DisplayType : k_ELeaderboardDisplayTypeNone;
-        },
-        Leaderboard);
+    return BoardAnswer<ELeaderboardDisplayType>("GetLeaderboardDisplayType", Leaderboard, k_ELeaderboardDisplayTypeNone,
+                       [](const FSteamSimLeaderboard& Board) { return Board.DisplayType; });
 }
 
 // An unknown leaderboard completes with no leaderboard and no entries.

@@ -7,15 +7,6 @@ namespace
 class SteamFriendsSimTest : public FSteamTest
 {
 protected:
-    // Collects one kind of callback as the pump delivers it.
-    template <class TRecord>
-    struct TCollector
-    {
-        TSteamCallback<TCollector, TRecord> Holder{this, &TCollector::Handle};
-        std::vector<TRecord> Seen;
-        void Handle(TRecord* Record) { Seen.push_back(*Record); }
-    };
-
     ISteamFriends& Friends = *SteamFriends();
     const CSteamID Ash{100002, 1, k_EAccountTypeIndividual, k_EUniversePublic};
     const CSteamID Cedar{100004, 1, k_EAccountTypeIndividual, k_EUniversePublic};

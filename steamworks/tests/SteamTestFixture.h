@@ -1,8 +1,10 @@
 #pragma once
 // Every test starts from the simulation's defaults.
 #include "ISteamUtils.h"
+#include "SteamApiCallback.h"
 #include "SteamSimulation.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 class FSteamTest : public testing::Test
 {
@@ -21,6 +23,15 @@ protected:
         EXPECT_FALSE(bFailed);
         return Record;
     }
+
+    // Collects one kind of callback as the pump delivers it.
+    template <class TRecord>
+    struct TCollector
+    {
+        TSteamCallback<TCollector, TRecord> Holder{this, &TCollector::Handle};
+        std::vector<TRecord> Seen;
+        void Handle(TRecord* Record) { Seen.push_back(*Record); }
+    };
 
     FSteamSimulation& Sim = FSteamSimulation::Get();
 };

@@ -8,25 +8,6 @@ namespace
 class SteamUserStatsSimTest : public FSteamTest
 {
 protected:
-    template <class TRecord>
-    TRecord Result(SteamAPICall_t Call)
-    {
-        TRecord Record{};
-        bool bFailed = true;
-        EXPECT_TRUE(SteamUtils()->IsAPICallCompleted(Call, &bFailed));
-        EXPECT_TRUE(SteamUtils()->GetAPICallResult(Call, &Record, sizeof(Record), TRecord::k_iCallback, &bFailed));
-        EXPECT_FALSE(bFailed);
-        return Record;
-    }
-
-    template <class TRecord>
-    struct TCollector
-    {
-        TSteamCallback<TCollector, TRecord> Holder{this, &TCollector::Handle};
-        std::vector<TRecord> Seen;
-        void Handle(TRecord* Record) { Seen.push_back(*Record); }
-    };
-
     SteamLeaderboard_t Find(const char* Name)
     {
         return Result<LeaderboardFindResult_t>(Stats.FindLeaderboard(Name)).SteamLeaderboard;
