@@ -75,6 +75,12 @@ VCLASS_REFLECT(UUserStats, "/Script/Quillon")
     B.Property("UserStatsUnloaded", &UUserStats::UserStatsUnloaded, CPF_BlueprintAssignable);
 }
 
+UUserStats::UUserStats() : UQuillonSubsystem(ESteamSubsystem::UserStats)
+{
+    SetRegistrationOrder({&UserAchievementIconFetchedCallback, &UserStatsReceivedCallback, &UserStatsStoredCallback,
+                          &UserAchievementStoredCallback, &UserStatsUnloadedCallback});
+}
+
 bool UUserStats::ClearAchievement(const FString& Name)
 {
     return Call<bool>(&ISteamUserStats::ClearAchievement, Name);
@@ -89,10 +95,8 @@ bool UUserStats::GetAchievement(const FString& Name, bool& bAchieved)
 bool UUserStats::GetAchievementAndUnlockTime(const FString& Name, bool& bAchieved, int32& UnlockTime)
 {
     bAchieved = false;
-    uint32 Time = 0;
-    const bool bKnown = Call<bool>(&ISteamUserStats::GetAchievementAndUnlockTime, Name, bAchieved, Time);
-    UnlockTime = static_cast<int32>(Time);
-    return bKnown;
+    UnlockTime = 0;
+    return Call<bool>(&ISteamUserStats::GetAchievementAndUnlockTime, Name, bAchieved, UnlockTime);
 }
 
 bool UUserStats::GetAchievementProgressLimits(const FString& Name, int32& MinProgress, int32& MaxProgress)
@@ -131,11 +135,8 @@ bool UUserStats::GetUserAchievementAndUnlockTime(FSteamID SteamIDUser, const FSt
                                                  int32& UnlockTime)
 {
     bAchieved = false;
-    uint32 Time = 0;
-    const bool bKnown =
-        Call<bool>(&ISteamUserStats::GetUserAchievementAndUnlockTime, SteamIDUser, Name, bAchieved, Time);
-    UnlockTime = static_cast<int32>(Time);
-    return bKnown;
+    UnlockTime = 0;
+    return Call<bool>(&ISteamUserStats::GetUserAchievementAndUnlockTime, SteamIDUser, Name, bAchieved, UnlockTime);
 }
 
 bool UUserStats::GetUserStatFloat(FSteamID SteamIDUser, const FString& Name, float& Data)

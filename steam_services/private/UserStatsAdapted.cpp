@@ -2,17 +2,13 @@
 #include "SteamImageTexture.h"
 #include "UserStats.h"
 #include "UserStatsForms.h"
-#include "UserStatsPendingShared.h"
+#include "QuillonBuffers.h"
 #include <array>
 
 using QuillonSteam::Call;
 
 namespace
 {
-// Steam's 64-bit integers reach scripts as their low 32 bits, its doubles as floats.
-int32 ToScript(int64 Value) { return static_cast<int32>(static_cast<uint32>(static_cast<uint64>(Value))); }
-float ToScript(double Value) { return static_cast<float>(Value); }
-
 // One day's value per element, HistoryDays of them, in Steam's order; the days Steam fills.
 template <typename TSteam, typename TScript>
 int32 ReadHistory(int32 (ISteamUserStats::*Form)(const char*, TSteam*, uint32), const FString& StatName,
@@ -22,12 +18,12 @@ int32 ReadHistory(int32 (ISteamUserStats::*Form)(const char*, TSteam*, uint32), 
     ISteamUserStats* Stats = SteamUserStats();
     if (!Stats || HistoryDays < 1)
         return 0;
-    std::vector<TSteam> Days(static_cast<size_t>(QuillonBuffers::BoundCount(HistoryDays)));
+    std::vector<TSteam> Days = QuillonBuffers::ZeroFilled<TSteam>(HistoryDays);
     const int32 Filled =
         (Stats->*Form)(StatName.c_str(), Days.data(), static_cast<uint32>(Days.size() * sizeof(TSteam)));
     Data.reserve(Days.size());
     for (TSteam Day : Days)
-        Data.push_back(ToScript(Day));
+        Data.push_back(QuillonSteam::FromSteam<TScript>(Day));
     return Filled;
 }
 
@@ -81,18 +77,14 @@ bool UUserStats::GetDownloadedLeaderboardEntry(FSteamLeaderboardEntries Leaderbo
 
 bool UUserStats::GetGlobalStatInt(const FString& StatName, int32& Data)
 {
-    int64 Value = 0;
-    const bool bKnown = Call<bool>(UserStatsForms::GetGlobalStatInt, StatName, Value);
-    Data = ToScript(Value);
-    return bKnown;
+    Data = 0;
+    return Call<bool>(UserStatsForms::GetGlobalStatInt, StatName, Data);
 }
 
 bool UUserStats::GetGlobalStatFloat(const FString& StatName, float& Data)
 {
-    double Value = 0.0;
-    const bool bKnown = Call<bool>(UserStatsForms::GetGlobalStatFloat, StatName, Value);
-    Data = ToScript(Value);
-    return bKnown;
+    Data = 0.0f;
+    return Call<bool>(UserStatsForms::GetGlobalStatFloat, StatName, Data);
 }
 
 int32 UUserStats::GetGlobalStatHistoryInt(const FString& StatName, int32 HistoryDays, std::vector<int32>& Data)

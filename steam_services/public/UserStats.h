@@ -15,7 +15,7 @@ class UUserStats : public UQuillonSubsystem
 {
     VCLASS(UUserStats, UQuillonSubsystem)
 public:
-    UUserStats() : UQuillonSubsystem(ESteamSubsystem::UserStats) {}
+    UUserStats();
 
     // Stats and achievements, forwarded to the ISteamUserStats method of the same name
     // (UserStats.cpp). Int forms use Steam's 32-bit integer form, Float forms its float form.
@@ -102,14 +102,14 @@ public:
     FOnUserStatsUnloaded UserStatsUnloaded;
 
 private:
-    // The Steam callbacks that feed the events, in the order they are registered.
+    // The Steam callbacks that feed the events, beside them; they register in the constructor's order.
     TQuillonEvent<UserAchievementIconFetched_t> UserAchievementIconFetchedCallback{
         this, UserAchievementIconFetched, &FUserAchievementIconFetched::FromRecord};
+    TQuillonEvent<UserAchievementStored_t> UserAchievementStoredCallback{this, UserAchievementStored,
+                                                                         &FUserAchievementStored::FromRecord};
     TQuillonEvent<UserStatsReceived_t> UserStatsReceivedCallback{this, UserStatsReceived,
                                                                  &FUserStatsReceived::FromRecord};
     TQuillonEvent<UserStatsStored_t> UserStatsStoredCallback{this, UserStatsStored, &FUserStatsStored::FromRecord};
-    TQuillonEvent<UserAchievementStored_t> UserAchievementStoredCallback{this, UserAchievementStored,
-                                                                         &FUserAchievementStored::FromRecord};
     TQuillonEvent<UserStatsUnloaded_t> UserStatsUnloadedCallback{this, UserStatsUnloaded,
                                                                  &FUserStatsUnloaded::FromRecord};
 };

@@ -62,7 +62,7 @@ TEST_F(UserStatsAsyncActionTest, FindLeaderboardNeedsTheFoundFlagAndAHandle)
     EXPECT_FALSE(bMissingOk);
 
     // A found flag without a handle is no leaderboard.
-    Sim.Script("FindLeaderboard", {Sim.StartCall(LeaderboardFindResult_t{0, 1})});
+    Sim.Script("FindLeaderboard", {FSteamSimValue::Record(LeaderboardFindResult_t{0, 1})});
     EXPECT_FALSE((RunNode<UQuillonUserStatsAsyncActionFindLeaderboard>([](UObject* W) {
                       return UQuillonUserStatsAsyncActionFindLeaderboard::FindLeaderboardAsync(W, "High Score", 30.0f);
                   }).second));
@@ -107,7 +107,7 @@ TEST_F(UserStatsAsyncActionTest, UploadedScoresRankAndEmptyDetailsPassACountOfZe
 {
     using M = ESteamLeaderboardUploadScoreMethod;
     EXPECT_EQ(Upload(M::KeepBest, 6000, {1, 2}), (FLeaderboardScoreUploaded{true, HighScore, 6000, true, 2, 0}));
-    EXPECT_EQ(Sim.GetCalls("UploadLeaderboardScore").at(0).Arguments, "2, 1, 6000, ptr, 2");
+    EXPECT_EQ(Sim.GetCalls("UploadLeaderboardScore").at(0).Arguments, "2, 1, 6000, [1 2], 2");
     EXPECT_EQ(Upload(M::KeepBest, 100), (FLeaderboardScoreUploaded{true, HighScore, 100, false, 2, 2}));
     EXPECT_EQ(Sim.GetCalls("UploadLeaderboardScore").at(1).Arguments, "2, 1, 100, null, 0");
     EXPECT_EQ(Upload(M::ForceUpdate, 100), (FLeaderboardScoreUploaded{true, HighScore, 100, true, 3, 2}));
@@ -189,7 +189,7 @@ TEST_F(UserStatsAsyncActionTest, GlobalRequestsSucceedOnTheirResultCode)
     EXPECT_EQ(this->Stats().GetGlobalStatHistoryInt("Steps", 7, Steps), 7);
 
     Sim.Script("RequestGlobalAchievementPercentages",
-               {Sim.StartCall(GlobalAchievementPercentagesReady_t{480, k_EResultAccessDenied})});
+               {FSteamSimValue::Record(GlobalAchievementPercentagesReady_t{480, k_EResultAccessDenied})});
     const auto [Percentages, bPercentagesOk] =
         RunNode<UQuillonUserStatsAsyncActionRequestGlobalAchievementPercentages>([](UObject* W) {
             return UQuillonUserStatsAsyncActionRequestGlobalAchievementPercentages::
@@ -207,7 +207,7 @@ TEST_F(UserStatsAsyncActionTest, CurrentPlayersSucceedOnTheSuccessFlag)
     EXPECT_EQ(Players, (FNumberOfCurrentPlayers{true, 1234}));
     EXPECT_TRUE(bOk);
 
-    Sim.Script("GetNumberOfCurrentPlayers", {Sim.StartCall(NumberOfCurrentPlayers_t{0, 77})});
+    Sim.Script("GetNumberOfCurrentPlayers", {FSteamSimValue::Record(NumberOfCurrentPlayers_t{0, 77})});
     const auto [Refused, bRefusedOk] = RunNode<UQuillonUserStatsAsyncActionGetNumberOfCurrentPlayers>([](UObject* W) {
         return UQuillonUserStatsAsyncActionGetNumberOfCurrentPlayers::GetNumberOfCurrentPlayersAsync(W, 30.0f);
     });

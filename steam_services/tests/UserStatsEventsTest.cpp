@@ -54,6 +54,21 @@ TEST_F(UserStatsEventsTest, EachPayloadShapeIsConverted)
               (std::vector<FUserStatsUnloaded>{{Ash}}));
 }
 
+TEST_F(UserStatsEventsTest, StatsReceivedReadsTheUsersIDFromByte12)
+{
+    // Steam's layout, byte for byte: game id, result code, then the user's id at byte 12.
+    uint8 Bytes[24] = {};
+    const uint64 GameID = 480;
+    const int32 Result = k_EResultOK;
+    const uint64 User = Birch.Value;
+    std::memcpy(Bytes, &GameID, 8);
+    std::memcpy(Bytes + 8, &Result, 4);
+    std::memcpy(Bytes + 12, &User, 8);
+    EXPECT_EQ(Deliver<FUserStatsReceived>(Stats().UserStatsReceived,
+                                          [&] { Sim.PostCallback(UserStatsReceived_t::k_iCallback, Bytes, 24); }),
+              (std::vector<FUserStatsReceived>{{FSteamID(480), ESteamResult::OK, Birch}}));
+}
+
 TEST_F(UserStatsEventsTest, AnIconNotFetchedYetArrivesLaterAsATexture)
 {
     std::vector<FUserAchievementIconFetched> Fetched =
@@ -91,5 +106,21 @@ TEST_F(UserStatsEventsTest, StoringReportsTheStoreAndEachNewUnlock)
     EXPECT_EQ(Unlocked, (std::vector<FUserAchievementStored>{{FSteamGameID(480), false, "FIRST_STEPS", 0, 0}}));
     ASSERT_EQ(Stored.Heard.size(), 1u);
     EXPECT_EQ(Stored.LastData(), (FUserStatsStored{FSteamGameID(480), ESteamResult::OK}));
+}
+TEST_F(UserStatsEventsTest, CallbacksRegisterInSteamsOrderAndAllUnregister)
+{
+    const auto Logged = [&](const char* Method) {
+        std::vector<FString> Ids;
+        for (const FSteamSimCall& Call : Sim.GetCalls(Method))
+            Ids.push_back(Call.Arguments);
+        return Ids;
+    };
+    Sim.ClearCalls();
+    FSubsystemCollectionBase Unused;
+    Stats().Initialize(Unused);
+    EXPECT_EQ(Logged("SteamAPI_RegisterCallback"), (std::vector<FString>{"1109", "1101", "1102", "1103", "1108"}));
+    Sim.ClearCalls();
+    Stats().Deinitialize();
+    EXPECT_EQ(Logged("SteamAPI_UnregisterCallback").size(), 5u);
 }
 }  // namespace

@@ -391,9 +391,8 @@ SteamAPICall_t FSimUserStats::RequestUserStats(CSteamID User)
             const bool bKnown = User == Core.State.User.SteamID || Stats.Others.contains(User.ToUint64());
             if (bKnown && !SimContains(Stats.Requested, User.ToUint64()))
                 Stats.Requested.push_back(User.ToUint64());
-            const UserStatsReceived_t Received{SimGameID(Core.State), bKnown ? k_EResultOK : k_EResultFail, User};
-            Core.Post(Received);
-            return Core.Calls.Start(Received);
+            return Core.StartAndPost(
+                UserStatsReceived_t{SimGameID(Core.State), bKnown ? k_EResultOK : k_EResultFail, User});
         },
         User);
 }

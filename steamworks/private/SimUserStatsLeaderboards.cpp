@@ -272,7 +272,8 @@ SteamAPICall_t FSimUserStats::UploadLeaderboardScore(SteamLeaderboard_t Leaderbo
             return Core.Calls.Start(LeaderboardScoreUploaded_t{1, Board->Handle, Score, bChange ? std::uint8_t(1) : std::uint8_t(0),
                                                                RankOf(*Board, User), Previous});
         },
-        Leaderboard, Method, Score, Details, DetailCount);
+        Leaderboard, Method, Score, FSimArray<std::int32_t>{Details, std::clamp(DetailCount, 0, k_cLeaderboardDetailsMax)},
+        DetailCount);
 }
 
 // Attaching needs the local user's entry; without one Steam refuses with the leaderboard named.

@@ -17,7 +17,7 @@ struct UserStatsReceived_t
     EResult Result;
     CSteamID SteamIDUser;
 };
-static_assert(sizeof(UserStatsReceived_t) == 24);
+static_assert(sizeof(UserStatsReceived_t) == 24 && offsetof(UserStatsReceived_t, SteamIDUser) == 12);
 
 struct UserStatsStored_t
 {
