@@ -170,7 +170,10 @@ bool UUserStats::SetStatFloat(const FString& Name, float Data)
     return Call<bool>(UserStatsForms::SetStatFloat, Name, Data);
 }
 
-bool UUserStats::SetStatInt(const FString& Name, int32 Data) { return Call<bool>(UserStatsForms::SetStatInt, Name, Data); }
+bool UUserStats::SetStatInt(const FString& Name, int32 Data)
+{
+    return Call<bool>(UserStatsForms::SetStatInt, Name, Data);
+}
 
 bool UUserStats::StoreStats() { return Call<bool>(&ISteamUserStats::StoreStats); }
 
