@@ -1,6 +1,7 @@
 #pragma once
 // The call results of the user-stats interface, one row each (QuillonCallResult.h). Their nodes are
-// in UserStatsAsyncActions.h; their callback-delegate forms are functions of UUserStats.
+// in UserStatsAsyncActions.h; their callback-delegate forms are functions of UUserStats. Every task
+// checks Steam's user-stats interface at each tick, not only its utilities.
 #include "ISteamUserStats.h"
 #include "QuillonSteamCall.h"
 #include "UserStatsTypes.h"
@@ -11,7 +12,7 @@ namespace UserStatsCalls
 inline constexpr auto RequestUserStats = QuillonCallResult<UserStatsReceived_t>(
     "FOnlineAsyncTaskQuillonUserStatsRequestUserStats", &SteamUserStats,
     [](ISteamUserStats& Stats, const FSteamID& SteamID) { return Stats.RequestUserStats(SteamID.ToCSteamID()); },
-    QuillonSuccess::ResultOK, &FRequestUserStatsData::FromRecord);
+    QuillonSuccess::ResultOK, &FRequestUserStatsData::FromRecord, EQuillonInterfaceCheck::UpFront);
 
 inline constexpr auto FindLeaderboard = QuillonCallResult<LeaderboardFindResult_t>(
     "FOnlineAsyncTaskQuillonUserStatsFindLeaderboard", &SteamUserStats,
@@ -21,7 +22,7 @@ inline constexpr auto FindLeaderboard = QuillonCallResult<LeaderboardFindResult_
     [](const LeaderboardFindResult_t& Record) {
         return Record.bLeaderboardFound != 0 && Record.SteamLeaderboard != 0;
     },
-    &FLeaderboardFindResult::FromRecord);
+    &FLeaderboardFindResult::FromRecord, EQuillonInterfaceCheck::UpFront);
 
 inline constexpr auto FindOrCreateLeaderboard = QuillonCallResult<LeaderboardFindResult_t>(
     "FOnlineAsyncTaskQuillonUserStatsFindOrCreateLeaderboard", &SteamUserStats,
@@ -31,7 +32,7 @@ inline constexpr auto FindOrCreateLeaderboard = QuillonCallResult<LeaderboardFin
                                              static_cast<ELeaderboardDisplayType>(DisplayType));
     },
     [](const LeaderboardFindResult_t& Record) { return Record.bLeaderboardFound != 0; },
-    &FFindOrCreateLeaderboardData::FromRecord);
+    &FFindOrCreateLeaderboardData::FromRecord, EQuillonInterfaceCheck::UpFront);
 
 // Both downloads succeed when Steam names the leaderboard.
 inline constexpr auto LeaderboardNamed = [](const LeaderboardScoresDownloaded_t& Record) {
@@ -45,7 +46,7 @@ inline constexpr auto DownloadLeaderboardEntries = QuillonCallResult<Leaderboard
         return Stats.DownloadLeaderboardEntries(SteamLeaderboard.Value, static_cast<ELeaderboardDataRequest>(Request),
                                                 RangeStart, RangeEnd);
     },
-    LeaderboardNamed, &FLeaderboardScoresDownloaded::FromRecord);
+    LeaderboardNamed, &FLeaderboardScoresDownloaded::FromRecord, EQuillonInterfaceCheck::UpFront);
 
 inline constexpr auto DownloadLeaderboardEntriesForUsers = QuillonCallResult<LeaderboardScoresDownloaded_t>(
     "FOnlineAsyncTaskQuillonUserStatsDownloadLeaderboardEntriesForUsers", &SteamUserStats,
@@ -54,7 +55,7 @@ inline constexpr auto DownloadLeaderboardEntriesForUsers = QuillonCallResult<Lea
         return Stats.DownloadLeaderboardEntriesForUsers(SteamLeaderboard.Value, IDs.data(),
                                                         static_cast<int>(IDs.size()));
     },
-    LeaderboardNamed, &FLeaderboardScoresDownloadedForUsers::FromRecord);
+    LeaderboardNamed, &FLeaderboardScoresDownloadedForUsers::FromRecord, EQuillonInterfaceCheck::UpFront);
 
 // Steam gets the task's own copy of the details, with its length as it is.
 inline constexpr auto UploadLeaderboardScore = QuillonCallResult<LeaderboardScoreUploaded_t>(
@@ -66,7 +67,7 @@ inline constexpr auto UploadLeaderboardScore = QuillonCallResult<LeaderboardScor
                                             ScoreDetails.data(), static_cast<int>(ScoreDetails.size()));
     },
     [](const LeaderboardScoreUploaded_t& Record) { return Record.bSuccess != 0; },
-    &FLeaderboardScoreUploaded::FromRecord);
+    &FLeaderboardScoreUploaded::FromRecord, EQuillonInterfaceCheck::UpFront);
 
 // A refused attach names the leaderboard too: only its result code tells.
 inline constexpr auto AttachLeaderboardUGC = QuillonCallResult<LeaderboardUGCSet_t>(
@@ -75,21 +76,21 @@ inline constexpr auto AttachLeaderboardUGC = QuillonCallResult<LeaderboardUGCSet
         return Stats.AttachLeaderboardUGC(SteamLeaderboard.Value, Handle.Value);
     },
     [](const LeaderboardUGCSet_t& Record) { return Record.SteamLeaderboard != 0 && Record.Result == k_EResultOK; },
-    &FAttachLeaderboardUGCData::FromRecord);
+    &FAttachLeaderboardUGCData::FromRecord, EQuillonInterfaceCheck::UpFront);
 
 inline constexpr auto RequestGlobalStats = QuillonCallResult<GlobalStatsReceived_t>(
     "FOnlineAsyncTaskQuillonUserStatsRequestGlobalStats", &SteamUserStats,
     [](ISteamUserStats& Stats, int32 HistoryDays) { return Stats.RequestGlobalStats(HistoryDays); },
-    QuillonSuccess::ResultOK, &FGlobalStatsReceived::FromRecord);
+    QuillonSuccess::ResultOK, &FGlobalStatsReceived::FromRecord, EQuillonInterfaceCheck::UpFront);
 
 inline constexpr auto RequestGlobalAchievementPercentages = QuillonCallResult<GlobalAchievementPercentagesReady_t>(
     "FOnlineAsyncTaskQuillonUserStatsRequestGlobalAchievementPercentages", &SteamUserStats,
     [](ISteamUserStats& Stats) { return Stats.RequestGlobalAchievementPercentages(); }, QuillonSuccess::ResultOK,
-    &FGlobalAchievementPercentagesReady::FromRecord);
+    &FGlobalAchievementPercentagesReady::FromRecord, EQuillonInterfaceCheck::UpFront);
 
 inline constexpr auto GetNumberOfCurrentPlayers = QuillonCallResult<NumberOfCurrentPlayers_t>(
     "FOnlineAsyncTaskQuillonUserStatsGetNumberOfCurrentPlayers", &SteamUserStats,
     [](ISteamUserStats& Stats) { return Stats.GetNumberOfCurrentPlayers(); },
     [](const NumberOfCurrentPlayers_t& Record) { return Record.bSuccess != 0; },
-    &FNumberOfCurrentPlayers::FromRecord);
+    &FNumberOfCurrentPlayers::FromRecord, EQuillonInterfaceCheck::UpFront);
 }  // namespace UserStatsCalls

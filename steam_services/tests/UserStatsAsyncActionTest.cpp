@@ -220,9 +220,7 @@ TEST_F(UserStatsAsyncActionTest, CallbackFormsDeliverToTheirDelegateAndNeedTheIn
     TScriptRecorder<const FLeaderboardScoreUploaded&, bool> Uploaded;
     Stats().UploadLeaderboardScore(Uploaded.Bind<FOnLeaderboardScoreUploadedCallback>(), HighScore,
                                    ESteamLeaderboardUploadScoreMethod::KeepBest, 9000, {});
-    ASSERT_TRUE(WaitUntil([&] { return !Uploaded.Heard.empty(); }));
-    EXPECT_EQ(Uploaded.LastData(), (FLeaderboardScoreUploaded{true, HighScore, 9000, true, 1, 0}));
-    EXPECT_TRUE(std::get<1>(Uploaded.Heard[0].Args));
+    EXPECT_EQ(FirstHeard(Uploaded), std::make_pair(FLeaderboardScoreUploaded{true, HighScore, 9000, true, 1, 0}, true));
 
     Sim.SetInterfaceEnabled(ESteamSimInterface::UserStats, false);
     TScriptRecorder<const FGlobalStatsReceived&, bool> Global;
@@ -238,6 +236,20 @@ TEST_F(UserStatsAsyncActionTest, NodesFailAtTheirFirstTickWithoutTheInterface)
         [](UObject* W) { return UQuillonUserStatsAsyncActionRequestUserStats::RequestUserStatsAsync(W, Ash, 30.0f); });
     EXPECT_EQ(Data, FRequestUserStatsData());
     EXPECT_FALSE(bOk);
+}
+
+TEST_F(UserStatsAsyncActionTest, LosingTheInterfaceWhilePollingFailsTheTask)
+{
+    Sim.HoldNewCalls(true);
+    TOnlineAsyncTaskQuillonCall<UserStatsCalls::GetNumberOfCurrentPlayers> Task(GetQuillon(), 30.0f, nullptr, {}, {});
+    Task.Tick();
+    EXPECT_FALSE(Task.IsDone());
+    Sim.SetInterfaceEnabled(ESteamSimInterface::UserStats, false);
+    Sim.CompleteCall(Sim.GetLastCall());
+    Task.Tick();
+    EXPECT_TRUE(Task.IsDone());
+    EXPECT_FALSE(Task.WasSuccessful());
+    EXPECT_TRUE(Sim.GetCalls("GetAPICallResult").empty());
 }
 
 template <const auto& Row>
