@@ -10,6 +10,11 @@ void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, int32 Valu
         Query.AddInt(Param.Name, Value);
 }
 
+void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, int64 Value)
+{
+    Query.AddJsonNumber(Param.Name, Value);
+}
+
 void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, bool Value)
 {
     if (Param.Form == EQuillonWebForm::JsonBool)

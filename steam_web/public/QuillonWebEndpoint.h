@@ -51,7 +51,7 @@ enum class EQuillonWebForm : uint8
     Bytes,         // std::vector<uint8>, one pair holding the bytes as they are
     Count,         // no argument of its own: the element count of another parameter's array, int pair
     EnumNumber,    // any enum, int pair of its value
-    JsonNumber,    // int32, number field
+    JsonNumber,    // int32 or int64, number field
     JsonId,        // FString read as a 64-bit integer, number field
     JsonBool,      // bool, boolean field
     JsonText,      // FString, string field (left out when empty)
@@ -169,6 +169,8 @@ constexpr bool FormTakes(EQuillonWebForm Form)
         return HasJsonBuilder<T>;
     if constexpr (std::is_same_v<T, int32>)
         return Form == F::Int || Form == F::JsonNumber;
+    else if constexpr (std::is_same_v<T, int64>)
+        return Form == F::JsonNumber;
     else if constexpr (std::is_same_v<T, bool>)
         return Form == F::Bool || Form == F::JsonBool;
     else if constexpr (std::is_same_v<T, FString>)
@@ -185,6 +187,7 @@ constexpr bool FormTakes(EQuillonWebForm Form)
 
 // Adds one value in its parameter's form; the form has been checked against the type.
 void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, int32 Value);
+void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, int64 Value);
 void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, bool Value);
 void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const FString& Value);
 void AddParam(FQuillonWebQuery& Query, const FQuillonWebParam& Param, const std::vector<int32>& Value);
