@@ -5,6 +5,11 @@
 #include "QuillonWebTestFixture.h"
 #include "SteamWebUtilities.h"
 #include "WebApps.h"
+#include "WebInventoryService.h"
+#include "WebLeaderboards.h"
+#include "WebLobbyMatchmakingService.h"
+#include "WebMicroTxn.h"
+#include "WebPlayerService.h"
 #include "WebPublishedFileService.h"
 #include "WebPublishedItemVoting.h"
 #include "WebRemoteStorage.h"
@@ -98,7 +103,12 @@ TEST_F(FWebModuleTest, EachInterfaceSubsystemIsRemovedByItsOwnBitAlone)
         {"community", 4, &Has<UWebSteamCommunity>},
         {"economy", 7, &Has<UWebSteamEconomy>},
         {"game-server stats", 11, &Has<UWebSteamGameServerStats>},
+        {"inventory service", 12, &Has<UWebInventoryService>},
+        {"lobby matchmaking", 13, &Has<UWebLobbyMatchmakingService>},
+        {"leaderboards", 14, &Has<UWebLeaderboards>},
+        {"micro-transactions", 15, &Has<UWebMicroTxn>},
         {"news", 16, &Has<UWebSteamNews>},
+        {"player service", 17, &Has<UWebPlayerService>},
         {"published files", 18, &Has<UWebPublishedFileService>},
         {"published-item search", 19, &Has<UWebSteamPublishedItemSearch>},
         {"published-item voting", 20, &Has<UWebPublishedItemVoting>},

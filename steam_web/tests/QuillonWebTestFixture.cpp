@@ -8,6 +8,7 @@
 #include "core/StringUtil.h"
 #include "framework/GameInstance.h"
 #include "framework/World.h"
+#include "http/GenericPlatformHttp.h"
 #include "http/HttpModule.h"
 #include "object/Reflection.h"
 
@@ -148,4 +149,9 @@ void ExpectQueries(std::span<const FQueryCase> Cases)
         Case.Add(Query);
         EXPECT_EQ(Query.GetQuery(), Case.Expected);
     }
+}
+
+FString InputJson(const FString& Json)
+{
+    return "input_json=" + FGenericPlatformHttp::UrlEncode(Json);
 }

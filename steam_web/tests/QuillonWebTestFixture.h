@@ -27,6 +27,9 @@ struct FQueryCase
 };
 void ExpectQueries(std::span<const FQueryCase> Cases);
 
+// The pair that carries a JSON object, as a request's form body or query holds it.
+FString InputJson(const FString& Json);
+
 // One endpoint as its host must receive it, sent by a subsystem function and, where the
 // interface has them, by a latent node's factory with the same arguments.
 struct FEndpointCase

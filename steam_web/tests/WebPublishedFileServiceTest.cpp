@@ -2,16 +2,10 @@
 #include "QuillonWebTestFixture.h"
 #include "WebPublishedFileService.h"
 #include "framework/GameInstance.h"
-#include "http/GenericPlatformHttp.h"
 #include <array>
 
 namespace
 {
-FString InputJson(const char* Json)
-{
-    return "input_json=" + FGenericPlatformHttp::UrlEncode(Json);
-}
-
 // QueryFiles with its eight texts as given, in the order it takes them, and every other value fixed.
 void QueryFilesWith(UWebPublishedFileService* S, const FOnQuillonWebCallback& C, const std::array<FString, 8>& T)
 {
