@@ -28,8 +28,8 @@ struct FModifyItemsItem
     FString PropertyValueString;
     bool PropertyValueBool = false;
     int32 PropertyValueInt = 0;
-    int32 PropertyValueFloat = 0;  // a whole number: the service is sent it as such
-    bool PropertyValueRemove = false;  // not read: a removal is said by the type alone
+    int32 PropertyValueFloat = 0;      // a whole number, sent as a JSON integer
+    bool PropertyValueRemove = false;  // not read: the type alone says that a property goes
 };
 
 class UWebInventoryService : public UQuillonWebSubsystem
