@@ -3,6 +3,7 @@
 #include "SimApps.h"
 #include "SimFriends.h"
 #include "SimRemotePlay.h"
+#include "SimInventory.h"
 #include "SimRemoteStorage.h"
 #include "SimUGC.h"
 #include "SimUser.h"
@@ -16,7 +17,6 @@ class FSimGameSearch final : public ISteamGameSearch {};
 class FSimGameServer final : public ISteamGameServer {};
 class FSimGameServerStats final : public ISteamGameServerStats {};
 class FSimInput final : public ISteamInput {};
-class FSimInventory final : public ISteamInventory {};
 class FSimMatchmaking final : public ISteamMatchmaking {};
 class FSimMatchmakingServers final : public ISteamMatchmakingServers {};
 class FSimMusic final : public ISteamMusic {};

@@ -134,6 +134,20 @@ void AddAppsAndSessions(FSteamSimState& State)
         {7, BirchID, "T\xc3\xa9l\xc3\xa9 du salon", k_ESteamDeviceFormFactorTV, 1920, 1080});
     State.RemotePlay.Sessions.push_back({12, AshID, "Ash's phone", k_ESteamDeviceFormFactorPhone, 1170, 2532});
 }
+
+// Two items for sale (one priced above 2^32 in the smallest unit), a promotional cape and a daily
+// chest that drops a sword; the user owns a sword and a stack of shards that cannot be traded.
+void AddInventory(FSteamSimState& State)
+{
+    FSteamSimInventoryState& Inventory = State.Inventory;
+    Inventory.Definitions[100] = {{{"name", "Wooden Sword"}, {"type", "item"}}, FSteamSimItemPrice{199, 249}, false};
+    Inventory.Definitions[101] = {
+        {{"name", "Crystal Shard"}, {"type", "item"}}, FSteamSimItemPrice{4294967297ull, 5000000000ull}, false};
+    Inventory.Definitions[200] = {{{"name", "Founder's Cape"}, {"type", "item"}}, std::nullopt, true};
+    Inventory.Definitions[300] = {{{"name", "Daily Chest"}, {"type", "playtimegenerator"}, {"drops", "100"}},
+                                  std::nullopt, false};
+    Inventory.Items = {{1001, 100, 1, 0, {{"level", "3"}}}, {1002, 101, 5, k_ESteamItemNoTrade, {}}};
+}
 }
 
 FSteamSimState FSteamSimState::MakeDefault()
@@ -145,6 +159,7 @@ FSteamSimState FSteamSimState::MakeDefault()
     AddClans(State);
     AddSharedContent(State);
     AddAppsAndSessions(State);
+    AddInventory(State);
     State.Friends.Groups = {{1, "Raid Team", {AshID, BirchID}}};
     State.Friends.Coplay = {{BirchID, 1700000000, State.AppID}};
     State.Friends.Following = {AshID};

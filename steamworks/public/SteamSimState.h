@@ -3,6 +3,7 @@
 #include "CSteamID.h"
 #include "SteamApiTypes.h"
 #include "SteamSimFriendsState.h"
+#include "SteamSimInventoryState.h"
 #include "SteamSimRemoteStorageState.h"
 #include "SteamSimAppsState.h"
 #include "SteamSimRemotePlayState.h"
@@ -37,6 +38,7 @@ struct FSteamSimState
     FSteamSimRemoteStorageState RemoteStorage;
     FSteamSimUGCState UGC;  // the Workshop
     FSteamSimUserStatsState UserStats;
+    FSteamSimInventoryState Inventory;
     std::map<int, FSteamSimImage> Images;  // by image handle
     int NextImage = 1;
     // Apps and app list, utilities and video, remote play and screenshots.
@@ -50,7 +52,8 @@ struct FSteamSimState
     // three friends and a blocked user, two clans with chat, a friend group, co-play history,
     // rich presence, avatars and followers; an empty cloud and one file that a friend shared; a few
     // Workshop items of the app; three installed applications, two DLC, files with details, a
-    // video URL and OPF settings, and two Remote Play sessions; stats, achievements and leaderboards.
+    // video URL and OPF settings, and two Remote Play sessions; stats, achievements and leaderboards;
+    // four item definitions (two for sale, one promotional) and two items of the user's.
     static FSteamSimState MakeDefault();
     // A new image handle with a recognisable pattern (each pixel: handle, x, y, 255).
     int AddImage(std::uint32_t Width, std::uint32_t Height);

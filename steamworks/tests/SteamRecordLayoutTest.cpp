@@ -1,6 +1,7 @@
 // Records are copied byte for byte between Steam and the game, so their layout is part of the
 // contract: ids on 4-byte boundaries, plain 64-bit fields on 8-byte ones.
 #include "SteamApi.h"
+#include "SteamInventoryRecords.h"
 #include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -63,6 +64,9 @@ const FLayout Layouts[] = {
     LAYOUT(FriendsEnumerateFollowingList_t, TotalResultCount, 412, 408),
     LAYOUT(SetPersonaNameResponse_t, Result, 8, 4),
     LAYOUT(FriendGameInfo_t, SteamIDLobby, 24, 16),
+    LAYOUT(SteamInventoryEligiblePromoItemDefIDs_t, SteamID, 20, 4),
+    LAYOUT(SteamInventoryStartPurchaseResult_t, OrderID, 24, 8),
+    LAYOUT(SteamItemDetails_t, Flags, 16, 14),
 };
 #undef LAYOUT
 }
