@@ -23,18 +23,10 @@ FString QuillonSteam::FromSteamBuffer(const char* Buffer, size_t Size)
 
 std::vector<CSteamID> QuillonSteam::ToCSteamIDs(const std::vector<FSteamID>& IDs)
 {
-    std::vector<CSteamID> Steam;
-    Steam.reserve(IDs.size());
-    for (const FSteamID& ID : IDs)
-        Steam.push_back(ID.ToCSteamID());
-    return Steam;
+    return ToSteamArray<CSteamID>(IDs);
 }
 
 std::vector<FSteamID> QuillonSteam::FromCSteamIDs(std::span<const CSteamID> IDs)
 {
-    std::vector<FSteamID> Script;
-    Script.reserve(IDs.size());
-    for (const CSteamID& ID : IDs)
-        Script.push_back(FSteamID(ID));
-    return Script;
+    return FromSteamArray<FSteamID>(IDs);
 }

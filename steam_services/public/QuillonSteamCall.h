@@ -216,6 +216,29 @@ std::vector<T> SetBitValues(uint32 Word, int32 Bits = 32)
     return Entries;
 }
 
+// A script array as Steam's plain array of P, in order, each entry converted as an argument of
+// type P would be (handles to their raw values, signed counts to Steam's unsigned ones).
+template <typename P, typename A>
+std::vector<P> ToSteamArray(const std::vector<A>& Script)
+{
+    std::vector<P> Steam;
+    Steam.reserve(Script.size());
+    for (const A& Each : Script)
+        Steam.push_back(ToSteam<P>(Each));
+    return Steam;
+}
+
+// Steam's entries as a script array of TOut, in order, each converted as an answer would be.
+template <typename TOut, typename TRange>
+std::vector<TOut> FromSteamArray(const TRange& Steam)
+{
+    std::vector<TOut> Script;
+    Script.reserve(std::size(Steam));
+    for (const auto& Each : Steam)
+        Script.push_back(FromSteam<TOut>(Each));
+    return Script;
+}
+
 // IDs between a script array and Steam's, in order.
 std::vector<CSteamID> ToCSteamIDs(const std::vector<FSteamID>& IDs);
 std::vector<FSteamID> FromCSteamIDs(std::span<const CSteamID> IDs);

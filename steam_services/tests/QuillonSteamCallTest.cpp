@@ -55,6 +55,19 @@ TEST(QuillonSteamCallTest, WideOutputsReachScriptVariablesOnceTheCallReturns)
     }
 }
 
+TEST(QuillonSteamCallTest, ArraysConvertEntryByEntryAsSingleValuesDo)
+{
+    const std::vector<FSteamItemInstanceID> IDs = {FSteamItemInstanceID(7), FSteamItemInstanceID(~0ull)};
+    EXPECT_EQ(QuillonSteam::ToSteamArray<uint64>(IDs), (std::vector<uint64>{7, ~0ull}));
+    EXPECT_EQ(QuillonSteam::ToSteamArray<uint32>(std::vector<int32>{1, -1}), (std::vector<uint32>{1, 0xFFFFFFFFu}));
+    EXPECT_TRUE(QuillonSteam::ToSteamArray<uint32>(std::vector<int32>{}).empty());
+
+    const uint64 Prices[] = {4294967297ull, 0xFFFFFFFFull};
+    EXPECT_EQ(QuillonSteam::FromSteamArray<int32>(Prices), (std::vector<int32>{1, -1}));  // the low 32 bits
+    EXPECT_EQ(QuillonSteam::FromSteamArray<FSteamItemInstanceID>(std::vector<uint64>{9}),
+              (std::vector<FSteamItemInstanceID>{FSteamItemInstanceID(9)}));
+}
+
 class QuillonSteamCallSideTest : public testing::Test
 {
 protected:

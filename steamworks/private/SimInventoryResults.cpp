@@ -56,7 +56,8 @@ bool FSimInventory::GetResultItemProperty(SteamInventoryResult_t Result, std::ui
             auto Property = Properties.find(Name);
             return Property != Properties.end() && SimCopyText(Property->second, Value, ValueSize);
         },
-        Result, ItemIndex, Name, Value, ValueSize ? *ValueSize : 0);
+        Result, ItemIndex, Name,
+        static_cast<void*>(Value) /* an output: logged as a pointer, never read as a text */, ValueSize ? *ValueSize : 0);
 }
 
 std::uint32_t FSimInventory::GetResultTimestamp(SteamInventoryResult_t Result)

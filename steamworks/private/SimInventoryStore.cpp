@@ -96,7 +96,8 @@ bool FSimInventory::GetItemDefinitionProperty(SteamItemDef_t ItemDef, const char
             const std::optional<std::string> Text = DefinitionProperty(Found->second, Name);
             return Text && SimCopyText(*Text, Value, ValueSize);
         },
-        ItemDef, Name, Value, ValueSize ? *ValueSize : 0);
+        ItemDef, Name,
+        static_cast<void*>(Value) /* an output: logged as a pointer, never read as a text */, ValueSize ? *ValueSize : 0);
 }
 
 // Only the logged-on user has promotions here; Steam answers 0 of them for anyone else.
