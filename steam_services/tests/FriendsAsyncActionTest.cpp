@@ -16,11 +16,9 @@ protected:
     // Runs a callback-delegate form, Call(Friends, Callback), to its callback; returns (Data,
     // bWasSuccessful).
     template <typename TData, typename FCall>
-    std::pair<TData, bool> RunCallback(FCall&& Call)
+    std::pair<TData, bool> RunFriendsCallback(FCall&& Call)
     {
-        TScriptRecorder<const TData&, bool> Heard;
-        Call(*GetFriends(), Heard.template Bind<typename TQuillonDelegates<TData>::FCallback>());
-        return FirstHeard(Heard);
+        return RunCallback<TData>([&](const auto& Callback) { Call(*GetFriends(), Callback); });
     }
 };
 
@@ -109,53 +107,47 @@ TEST_F(FriendsAsyncActionTest, CallbackFormsDeliverWhatTheirNodesDo)
 {
     Sim.EditState([](FSteamSimState& State) { State.Friends.Following = {Ash.ToCSteamID(), Birch.ToCSteamID()}; });
     using FOfficersCallback = FOnClanOfficerListResponseCallback;
-    EXPECT_EQ(RunCallback<FSetPersonaNameResponse>(
+    EXPECT_EQ(RunFriendsCallback<FSetPersonaNameResponse>(
                   [](UFriends& F, const FOnSetPersonaNameResponseCallback& C) { F.SetPersonaName("Nimbus", C); }),
               std::make_pair(FSetPersonaNameResponse{ESteamResult::OK, true, true}, true));
-    EXPECT_EQ(RunCallback<FDownloadClanActivityCountsResult>(
+    EXPECT_EQ(RunFriendsCallback<FDownloadClanActivityCountsResult>(
                   [](UFriends& F, const FOnDownloadClanActivityCountsResultCallback& C) {
                       F.DownloadClanActivityCounts({Guild}, C);
                   }),
               std::make_pair(FDownloadClanActivityCountsResult{true}, true));
-    EXPECT_EQ(RunCallback<FClanOfficerListResponse>(
+    EXPECT_EQ(RunFriendsCallback<FClanOfficerListResponse>(
                   [](UFriends& F, const FOfficersCallback& C) { F.RequestClanOfficerList(Guild, C); }),
               std::make_pair(FClanOfficerListResponse{Guild, 2, true}, true));
-    EXPECT_EQ(RunCallback<FJoinClanChatRoomCompletionResult>(
+    EXPECT_EQ(RunFriendsCallback<FJoinClanChatRoomCompletionResult>(
                   [](UFriends& F, const FOnJoinClanChatRoomCompletionResultCallback& C) {
                       F.JoinClanChatRoom(Painters, C);
                   }),
               std::make_pair(FJoinClanChatRoomCompletionResult{ChatOf(Painters), ESteamChatRoomEnterResponse::Success},
                              true));
-    EXPECT_EQ(RunCallback<FFriendsEnumerateFollowingList>(
+    EXPECT_EQ(RunFriendsCallback<FFriendsEnumerateFollowingList>(
                   [](UFriends& F, const FOnFriendsEnumerateFollowingListCallback& C) {
                       F.EnumerateFollowingList(1, C);
                   }),
               std::make_pair(FFriendsEnumerateFollowingList{ESteamResult::OK, {Birch}, 1, 2}, true));
-    EXPECT_EQ(RunCallback<FFriendsIsFollowing>(
+    EXPECT_EQ(RunFriendsCallback<FFriendsIsFollowing>(
                   [](UFriends& F, const FOnFriendsIsFollowingCallback& C) { F.IsFollowing(Birch, C); }),
               std::make_pair(FFriendsIsFollowing{ESteamResult::OK, Birch, true}, true));
-    EXPECT_EQ(RunCallback<FFriendsGetFollowerCount>(
+    EXPECT_EQ(RunFriendsCallback<FFriendsGetFollowerCount>(
                   [](UFriends& F, const FOnFriendsGetFollowerCountCallback& C) { F.GetFollowerCount(Ash, C); }),
               std::make_pair(FFriendsGetFollowerCount{ESteamResult::OK, Ash, 10}, true));
     EXPECT_EQ(Sim.GetState().User.Name, "Nimbus");
 }
 
-template <const auto& Row>
-FString TaskNameOf()
-{
-    return TOnlineAsyncTaskQuillonCall<Row>(nullptr, 1.0f, nullptr, {}, {}).GetTaskName();
-}
-
 TEST(FriendsTaskNames, AreTheReportedNames)
 {
     using namespace FriendsCalls;
-    EXPECT_EQ(TaskNameOf<SetPersonaName>(), "FOnlineAsyncTaskQuillonFriendsSetPersonaName");
-    EXPECT_EQ(TaskNameOf<DownloadClanActivityCounts>(), "FOnlineAsyncTaskQuillonFriendsDownloadClanActivityCounts");
-    EXPECT_EQ(TaskNameOf<RequestClanOfficerList>(), "FOnlineAsyncTaskQuillonRequestClanOfficerList");
-    EXPECT_EQ(TaskNameOf<JoinClanChatRoom>(), "FOnlineAsyncTaskQuillonFriendsJoinClanChatRoom");
-    EXPECT_EQ(TaskNameOf<EnumerateFollowingList>(), "FOnlineAsyncTaskQuillonFriendsEnumerateFollowingList");
-    EXPECT_EQ(TaskNameOf<IsFollowing>(), "FOnlineAsyncTaskQuillonFriendsIsFollowing");
-    EXPECT_EQ(TaskNameOf<GetFollowerCount>(), "FOnlineAsyncTaskQuillonFriendsGetFollowerCount");
+    EXPECT_EQ(QuillonTaskNameOf<SetPersonaName>(), "FOnlineAsyncTaskQuillonFriendsSetPersonaName");
+    EXPECT_EQ(QuillonTaskNameOf<DownloadClanActivityCounts>(), "FOnlineAsyncTaskQuillonFriendsDownloadClanActivityCounts");
+    EXPECT_EQ(QuillonTaskNameOf<RequestClanOfficerList>(), "FOnlineAsyncTaskQuillonRequestClanOfficerList");
+    EXPECT_EQ(QuillonTaskNameOf<JoinClanChatRoom>(), "FOnlineAsyncTaskQuillonFriendsJoinClanChatRoom");
+    EXPECT_EQ(QuillonTaskNameOf<EnumerateFollowingList>(), "FOnlineAsyncTaskQuillonFriendsEnumerateFollowingList");
+    EXPECT_EQ(QuillonTaskNameOf<IsFollowing>(), "FOnlineAsyncTaskQuillonFriendsIsFollowing");
+    EXPECT_EQ(QuillonTaskNameOf<GetFollowerCount>(), "FOnlineAsyncTaskQuillonFriendsGetFollowerCount");
 }
 
 TEST_F(FriendsAsyncActionTest, UserInformationAlreadyThereReportsAtOnce)

@@ -11,46 +11,14 @@ using namespace QuillonTestIDs;
 
 class FInventoryAsyncTest : public FInventoryTest
 {
-protected:
-    // Runs a node made by Launch(World) to its OnCallback; returns (Data, bWasSuccessful).
-    template <typename TNode, typename FLaunch>
-    auto RunNode(FLaunch&& Launch)
-    {
-        using FData = typename TNode::FData;
-        TScriptRecorder<const FData&, bool> Heard;
-        TNode* Node = Launch(World);
-        EXPECT_NE(Node, nullptr);
-        if (Node)
-            Heard.Listen(Node->OnCallback);
-        return FirstHeard(Heard);
-    }
-
-    // Runs a callback form, Call(Inventory, Callback), to its callback; returns (Data, bWasSuccessful).
-    template <typename TData, typename FCall>
-    std::pair<TData, bool> RunCallback(FCall&& Call)
-    {
-        TScriptRecorder<const TData&, bool> Heard;
-        Call(Inventory(), Heard.template Bind<typename TQuillonDelegates<TData>::FCallback>());
-        return FirstHeard(Heard);
-    }
-
-    static UQuillonInventoryAsyncActionStartPurchaseResult* Purchase(UObject* W, std::vector<int32> Quantity)
-    {
-        return UQuillonInventoryAsyncActionStartPurchaseResult::StartPurchaseAsync(
-            W, {FSteamItemDef(100), FSteamItemDef(101)}, Quantity, 30.0f);
-    }
-
-private:
-    template <typename TData>
-    std::pair<TData, bool> FirstHeard(TScriptRecorder<const TData&, bool>& Heard)
-    {
-        EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
-        if (Heard.Heard.empty())
-            return {};
-        EXPECT_EQ(Heard.Heard[0].Thread, "GameThread");
-        return {std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args)};
-    }
 };
+
+// A purchase of a sword and shards.
+UQuillonInventoryAsyncActionStartPurchaseResult* Purchase(UObject* W, std::vector<int32> Quantity)
+{
+    return UQuillonInventoryAsyncActionStartPurchaseResult::StartPurchaseAsync(
+        W, {FSteamItemDef(100), FSteamItemDef(101)}, Quantity, 30.0f);
+}
 
 using FPurchase = FSteamInventoryStartPurchaseResult;
 using FPrices = FSteamInventoryRequestPricesResult;
@@ -71,18 +39,18 @@ TEST_F(FInventoryAsyncTest, NodesDeliverSteamsRecords)
 
 TEST_F(FInventoryAsyncTest, CallbackFormsDeliverWhatTheirNodesDo)
 {
-    EXPECT_EQ(RunCallback<FPromos>([](UInventory& I, const auto& C) { I.RequestEligiblePromoItemDefinitionsIDs(C, Ash); }),
+    EXPECT_EQ(RunCallback<FPromos>([&](const auto& C) { Inventory().RequestEligiblePromoItemDefinitionsIDs(C, Ash); }),
               std::make_pair(FPromos{ESteamResult::OK, Ash, 0, false}, true));
-    EXPECT_EQ(RunCallback<FPrices>([](UInventory& I, const auto& C) { I.RequestPrices(C); }),
+    EXPECT_EQ(RunCallback<FPrices>([&](const auto& C) { Inventory().RequestPrices(C); }),
               std::make_pair(FPrices{ESteamResult::OK, "EUR"}, true));
-    EXPECT_EQ(RunCallback<FPurchase>([](UInventory& I, const auto& C) { I.StartPurchase(C, {FSteamItemDef(101)}, {4}); }),
+    EXPECT_EQ(RunCallback<FPurchase>([&](const auto& C) { Inventory().StartPurchase(C, {FSteamItemDef(101)}, {4}); }),
               std::make_pair(FPurchase{ESteamResult::OK, "7000000001", "7000000002"}, true));
 }
 
 TEST_F(FInventoryAsyncTest, APurchaseSteamRefusesReportsItsResultAsAFailure)
 {
     const auto [Data, bOk] = RunCallback<FPurchase>(
-        [](UInventory& I, const auto& C) { I.StartPurchase(C, {FSteamItemDef(200)}, {1}); });
+        [&](const auto& C) { Inventory().StartPurchase(C, {FSteamItemDef(200)}, {1}); });
     EXPECT_FALSE(bOk);
     EXPECT_EQ(Data, (FPurchase{ESteamResult::InvalidParam, "0", "0"}));
 }
@@ -92,7 +60,7 @@ TEST_F(FInventoryAsyncTest, APurchaseWithListsOfDifferentLengthsFailsWithoutASto
     const FPurchase Nothing{ESteamResult::None, "0", "0"};
     EXPECT_EQ(RunNode<UQuillonInventoryAsyncActionStartPurchaseResult>([](UObject* W) { return Purchase(W, {1}); }),
               std::make_pair(Nothing, false));
-    EXPECT_EQ(RunCallback<FPurchase>([](UInventory& I, const auto& C) { I.StartPurchase(C, {}, {1, 2}); }),
+    EXPECT_EQ(RunCallback<FPurchase>([&](const auto& C) { Inventory().StartPurchase(C, {}, {1, 2}); }),
               std::make_pair(Nothing, false));
     ExpectNoInventoryCall();
 }
@@ -118,19 +86,13 @@ TEST_F(FInventoryAsyncTest, WithoutSteamCallbackFormsNeverCallBackWhileNodesRepo
     ExpectNoInventoryCall();
 }
 
-template <const auto& Row>
-FString TaskNameOf()
-{
-    return TOnlineAsyncTaskQuillonCall<Row>(nullptr, 1.0f, nullptr, {}, {}).GetTaskName();
-}
-
 TEST(InventoryTaskNames, AreTheReportedNames)
 {
     using namespace InventoryCalls;
-    EXPECT_EQ(TaskNameOf<RequestEligiblePromoItemDefinitionsIDs>(),
+    EXPECT_EQ(QuillonTaskNameOf<RequestEligiblePromoItemDefinitionsIDs>(),
               "FOnlineAsyncTaskQuillonInventoryRequestEligiblePromoItemDefinitionsIDs");
-    EXPECT_EQ(TaskNameOf<RequestPrices>(), "FOnlineAsyncTaskQuillonInventoryRequestPricesResult");
-    EXPECT_EQ(TaskNameOf<StartPurchase>(), "FOnlineAsyncTaskQuillonInventoryStartPurchaseResult");
+    EXPECT_EQ(QuillonTaskNameOf<RequestPrices>(), "FOnlineAsyncTaskQuillonInventoryRequestPricesResult");
+    EXPECT_EQ(QuillonTaskNameOf<StartPurchase>(), "FOnlineAsyncTaskQuillonInventoryStartPurchaseResult");
 }
 
 TEST_F(FInventoryAsyncTest, CallbacksRegisterInTheInventorysOwnOrder)

@@ -2,6 +2,7 @@
 // The engine with the Quillon module running against a fresh simulated Steam, the simulated
 // Steam's default users and clans, script-style listeners for Steam's warnings and for any
 // delegate, and a hand pump for Steam's callbacks.
+#include "OnlineAsyncTaskQuillonCall.h"
 #include "SteamID.h"
 #include "SteamSimulation.h"
 #include "SteamWarningListeners.h"
@@ -148,6 +149,16 @@ protected:
         return {std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args)};
     }
 
+    // Runs a callback-delegate form, Call(Callback) with a script's callback, to that callback:
+    // (Data, bWasSuccessful), or a test failure and defaults when it never reports.
+    template <typename TData, typename TDelegate = typename TQuillonDelegates<TData>::FCallback, typename FCall>
+    std::pair<TData, bool> RunCallback(FCall&& Call)
+    {
+        TScriptRecorder<const TData&, bool> Heard;
+        Call(Heard.template Bind<TDelegate>());
+        return FirstHeard(Heard);
+    }
+
     // Posts Record, runs Steam's callbacks here and returns what Event delivered one frame later
     // (the handler itself only posts to the game thread).
     template <typename TData, typename TEvent, typename TRecord>
@@ -176,3 +187,10 @@ protected:
 private:
     bool bStartedOnlineSubsystem = false;
 };
+
+// The name the task of a call-result row reports.
+template <const auto& Row, typename TCallback = typename TQuillonDelegates<TQuillonRowData<Row>>::FCallback>
+FString QuillonTaskNameOf()
+{
+    return TOnlineAsyncTaskQuillonCall<Row, TCallback>(nullptr, 1.0f, nullptr, {}, {}).GetTaskName();
+}

@@ -12,20 +12,6 @@ using namespace QuillonTestIDs;
 class FRemoteStorageAsyncTest : public FRemoteStorageTest
 {
 protected:
-    // Starts a call with a script's callback bound to Callback; returns (Data, bWasSuccessful)
-    // once the callback has run.
-    template <typename TDelegate, typename TData, typename FStart>
-    std::pair<TData, bool> Run(FStart&& Start)
-    {
-        TScriptRecorder<const TData&, bool> Heard;
-        Start(Heard.template Bind<TDelegate>());
-        EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
-        if (Heard.Heard.empty())
-            return {};
-        EXPECT_EQ(Heard.Heard[0].Thread, "GameThread");
-        return {std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args)};
-    }
-
     // FileReadAsyncComplete called as a script calls it, with ReadCall as its argument.
     bool CompleteAsScript(const FRemoteStorageFileReadAsyncComplete& ReadCall, int32 BytesToRead,
                           std::vector<uint8>& Buffer)
@@ -44,7 +30,7 @@ protected:
 
 TEST_F(FRemoteStorageAsyncTest, AReadIsCompletedWithTheStructAScriptCopied)
 {
-    const auto [Data, bOk] = Run<FOnFileReadAsync, FRemoteStorageFileReadAsyncComplete>(
+    const auto [Data, bOk] = RunCallback<FRemoteStorageFileReadAsyncComplete, FOnFileReadAsync>(
         [&](const FOnFileReadAsync& Callback) { Storage().FileReadAsync(Callback, Save, 2, 5); });
     EXPECT_TRUE(bOk);
     EXPECT_EQ(Data.Result, ESteamResult::OK);
@@ -65,13 +51,13 @@ TEST_F(FRemoteStorageAsyncTest, AReadIsCompletedWithTheStructAScriptCopied)
 
 TEST_F(FRemoteStorageAsyncTest, AReadOfAnUnknownFileFailsAndANegativeCountAsksForNothing)
 {
-    const auto [Missing, bMissingOk] = Run<FOnFileReadAsync, FRemoteStorageFileReadAsyncComplete>(
+    const auto [Missing, bMissingOk] = RunCallback<FRemoteStorageFileReadAsyncComplete, FOnFileReadAsync>(
         [&](const FOnFileReadAsync& Callback) { Storage().FileReadAsync(Callback, "gone.dat", 0, 4); });
     EXPECT_FALSE(bMissingOk);
     EXPECT_EQ(Missing.Result, ESteamResult::FileNotFound);
 
     Sim.ClearCalls();
-    const auto [Nothing, bNothingOk] = Run<FOnFileReadAsync, FRemoteStorageFileReadAsyncComplete>(
+    const auto [Nothing, bNothingOk] = RunCallback<FRemoteStorageFileReadAsyncComplete, FOnFileReadAsync>(
         [&](const FOnFileReadAsync& Callback) { Storage().FileReadAsync(Callback, Save, 0, INT_MIN); });
     EXPECT_TRUE(bNothingOk);
     EXPECT_EQ(Nothing.Read, 0);
@@ -80,7 +66,7 @@ TEST_F(FRemoteStorageAsyncTest, AReadOfAnUnknownFileFailsAndANegativeCountAsksFo
 
 TEST_F(FRemoteStorageAsyncTest, AnEmptyWriteSendsZeroBytes)
 {
-    const auto [Data, bOk] = Run<FOnFileWriteAsync, FRemoteStorageFileWriteAsyncComplete>(
+    const auto [Data, bOk] = RunCallback<FRemoteStorageFileWriteAsyncComplete, FOnFileWriteAsync>(
         [&](const FOnFileWriteAsync& Callback) { Storage().FileWriteAsync(Callback, "empty.dat", {}); });
     EXPECT_TRUE(bOk);
     EXPECT_EQ(Data.Result, ESteamResult::OK);
@@ -92,13 +78,13 @@ TEST_F(FRemoteStorageAsyncTest, ASharedNameIsWidenedByteByByteWhileADownloadDeco
 {
     const std::string Cafe = "caf\xC3\xA9.sav";
     PutFile(Cafe, {1, 2, 3});
-    const auto [Shared, bShared] = Run<FOnFileShareAsync, FRemoteStorageFileShareResult>(
+    const auto [Shared, bShared] = RunCallback<FRemoteStorageFileShareResult, FOnFileShareAsync>(
         [&](const FOnFileShareAsync& Callback) { Storage().FileShare(Callback, Cafe); });
     EXPECT_TRUE(bShared);
     EXPECT_EQ(Shared.Result, ESteamResult::OK);
     EXPECT_EQ(Shared.Filename, "caf\xC3\x83\xC2\xA9.sav") << "U+00C3 U+00A9, one character per byte";
 
-    const auto [Downloaded, bDownloaded] = Run<FOnUGCDownloadAsync, FRemoteStorageDownloadUGCResult>(
+    const auto [Downloaded, bDownloaded] = RunCallback<FRemoteStorageDownloadUGCResult, FOnUGCDownloadAsync>(
         [&](const FOnUGCDownloadAsync& Callback) { Storage().UGCDownload(Callback, Shared.File, 3); });
     EXPECT_TRUE(bDownloaded);
     EXPECT_EQ(Downloaded, (FRemoteStorageDownloadUGCResult{ESteamResult::OK, Shared.File, 480, 3, Cafe, User}));
@@ -108,7 +94,7 @@ TEST_F(FRemoteStorageAsyncTest, ASharedNameIsWidenedByteByByteWhileADownloadDeco
 TEST_F(FRemoteStorageAsyncTest, ADownloadToALocationDeliversTheSameStructThroughItsOwnCallback)
 {
     const FSteamUGCHandle AshArena(9000);
-    const auto [Data, bOk] = Run<FOnUGCDownloadToLocationAsync, FRemoteStorageDownloadUGCResult>(
+    const auto [Data, bOk] = RunCallback<FRemoteStorageDownloadUGCResult, FOnUGCDownloadToLocationAsync>(
         [&](const FOnUGCDownloadToLocationAsync& Callback) {
             Storage().UGCDownloadToLocation(Callback, AshArena, "/levels/arena.lvl", 1);
         });
@@ -121,13 +107,13 @@ TEST_F(FRemoteStorageAsyncTest, ADownloadToALocationDeliversTheSameStructThrough
 
 TEST_F(FRemoteStorageAsyncTest, UnknownFilesAndContentReportTheirResultAsAFailure)
 {
-    const auto [Share, bShare] = Run<FOnFileShareAsync, FRemoteStorageFileShareResult>(
+    const auto [Share, bShare] = RunCallback<FRemoteStorageFileShareResult, FOnFileShareAsync>(
         [&](const FOnFileShareAsync& Callback) { Storage().FileShare(Callback, ""); });
     EXPECT_FALSE(bShare);
     EXPECT_EQ(Share.Result, ESteamResult::FileNotFound);
     EXPECT_EQ(LoggedArguments("FileShare"), "\"\"");
 
-    const auto [Download, bDownload] = Run<FOnUGCDownloadAsync, FRemoteStorageDownloadUGCResult>(
+    const auto [Download, bDownload] = RunCallback<FRemoteStorageDownloadUGCResult, FOnUGCDownloadAsync>(
         [&](const FOnUGCDownloadAsync& Callback) { Storage().UGCDownload(Callback, FSteamUGCHandle(42), 0); });
     EXPECT_FALSE(bDownload);
     EXPECT_EQ(Download.Result, ESteamResult::FileNotFound);
@@ -149,20 +135,14 @@ TEST_F(FRemoteStorageAsyncTest, WithoutTheInterfaceNoTaskIsQueuedAndNoCallbackRu
         EXPECT_NE(Call.Interface, "ISteamRemoteStorage") << Call.Method;
 }
 
-template <const auto& Row, typename TCallback>
-FString TaskNameOf()
-{
-    return TOnlineAsyncTaskQuillonCall<Row, TCallback>(nullptr, 1.0f, nullptr, {}, {}).GetTaskName();
-}
-
 TEST(RemoteStorageTaskNames, AreTheReportedNames)
 {
     using namespace RemoteStorageCalls;
-    EXPECT_EQ((TaskNameOf<FileReadAsync, FOnFileReadAsync>()), "FOnlineAsyncTaskQuillonRemoteStorageFileReadAsync");
-    EXPECT_EQ((TaskNameOf<FileWriteAsync, FOnFileWriteAsync>()), "FOnlineAsyncTaskQuillonRemoteStorageFileWriteAsync");
-    EXPECT_EQ((TaskNameOf<FileShare, FOnFileShareAsync>()), "FOnlineAsyncTaskQuillonRemoteStorageFileShare");
-    EXPECT_EQ((TaskNameOf<UGCDownload, FOnUGCDownloadAsync>()), "FOnlineAsyncTaskQuillonRemoteStorageUGCDownload");
-    EXPECT_EQ((TaskNameOf<UGCDownloadToLocation, FOnUGCDownloadToLocationAsync>()),
+    EXPECT_EQ((QuillonTaskNameOf<FileReadAsync, FOnFileReadAsync>()), "FOnlineAsyncTaskQuillonRemoteStorageFileReadAsync");
+    EXPECT_EQ((QuillonTaskNameOf<FileWriteAsync, FOnFileWriteAsync>()), "FOnlineAsyncTaskQuillonRemoteStorageFileWriteAsync");
+    EXPECT_EQ((QuillonTaskNameOf<FileShare, FOnFileShareAsync>()), "FOnlineAsyncTaskQuillonRemoteStorageFileShare");
+    EXPECT_EQ((QuillonTaskNameOf<UGCDownload, FOnUGCDownloadAsync>()), "FOnlineAsyncTaskQuillonRemoteStorageUGCDownload");
+    EXPECT_EQ((QuillonTaskNameOf<UGCDownloadToLocation, FOnUGCDownloadToLocationAsync>()),
               "FOnlineAsyncTaskQuillonRemoteStorageUGCDownloadToLocation");
 }
 
