@@ -61,8 +61,7 @@ VCLASS_REFLECT(UInventory, "/Script/Quillon")
 
     B.Property("SteamInventoryResultReady", &UInventory::SteamInventoryResultReady, CPF_BlueprintAssignable);
     B.Property("SteamInventoryFullUpdate", &UInventory::SteamInventoryFullUpdate, CPF_BlueprintAssignable);
-    B.Property("SteamInventoryDefinitionUpdate", &UInventory::SteamInventoryDefinitionUpdate,
-               CPF_BlueprintAssignable);
+    B.Property("SteamInventoryDefinitionUpdate", &UInventory::SteamInventoryDefinitionUpdate, CPF_BlueprintAssignable);
     B.Property("SteamInventoryEligiblePromoItemDefIDs", &UInventory::SteamInventoryEligiblePromoItemDefIDs,
                CPF_BlueprintAssignable);
     B.Property("SteamInventoryStartPurchaseResult", &UInventory::SteamInventoryStartPurchaseResult,
@@ -98,7 +97,10 @@ bool UInventory::ConsumeItem(FSteamInventoryResult& Result, FSteamItemInstanceID
 
 void UInventory::DestroyResult(FSteamInventoryResult Handle) { Call(&ISteamInventory::DestroyResult, Handle); }
 
-bool UInventory::GetAllItems(FSteamInventoryResult& Handle) { return Call<bool>(&ISteamInventory::GetAllItems, Handle); }
+bool UInventory::GetAllItems(FSteamInventoryResult& Handle)
+{
+    return Call<bool>(&ISteamInventory::GetAllItems, Handle);
+}
 
 int32 UInventory::GetNumItemsWithPrices() { return Call<int32>(&ISteamInventory::GetNumItemsWithPrices); }
 
@@ -109,9 +111,8 @@ int32 UInventory::GetResultTimestamp(FSteamInventoryResult Handle)
 
 bool UInventory::GrantPromoItems(FSteamInventoryResult& Result)
 {
-    return SetOnSuccess(Result, [&](FSteamInventoryResult& Written) {
-        return Call<bool>(&ISteamInventory::GrantPromoItems, Written);
-    });
+    return SetOnSuccess(
+        Result, [&](FSteamInventoryResult& Written) { return Call<bool>(&ISteamInventory::GrantPromoItems, Written); });
 }
 
 bool UInventory::LoadItemDefinitions() { return Call<bool>(&ISteamInventory::LoadItemDefinitions); }
@@ -135,8 +136,8 @@ bool UInventory::SubmitUpdateProperties(FSteamInventoryUpdateHandle Handle, FSte
     });
 }
 
-bool UInventory::TransferItemQuantity(FSteamInventoryResult& Result, FSteamItemInstanceID ItemIDSource,
-                                      int32 Quantity, FSteamItemInstanceID ItemIDDest)
+bool UInventory::TransferItemQuantity(FSteamInventoryResult& Result, FSteamItemInstanceID ItemIDSource, int32 Quantity,
+                                      FSteamItemInstanceID ItemIDDest)
 {
     return SetOnSuccess(Result, [&](FSteamInventoryResult& Written) {
         return Call<bool>(&ISteamInventory::TransferItemQuantity, Written, ItemIDSource, Quantity, ItemIDDest);

@@ -8,12 +8,13 @@
 
 namespace InventoryCalls
 {
-inline constexpr auto RequestEligiblePromoItemDefinitionsIDs = QuillonCallResult<SteamInventoryEligiblePromoItemDefIDs_t>(
-    "FOnlineAsyncTaskQuillonInventoryRequestEligiblePromoItemDefinitionsIDs", &SteamInventory,
-    [](ISteamInventory& Inventory, const FSteamID& SteamID) {
-        return Inventory.RequestEligiblePromoItemDefinitionsIDs(SteamID.ToCSteamID());
-    },
-    QuillonSuccess::ResultOK, &FSteamInventoryEligiblePromoItemDefIDs::FromRecord);
+inline constexpr auto RequestEligiblePromoItemDefinitionsIDs =
+    QuillonCallResult<SteamInventoryEligiblePromoItemDefIDs_t>(
+        "FOnlineAsyncTaskQuillonInventoryRequestEligiblePromoItemDefinitionsIDs", &SteamInventory,
+        [](ISteamInventory& Inventory, const FSteamID& SteamID) {
+            return Inventory.RequestEligiblePromoItemDefinitionsIDs(SteamID.ToCSteamID());
+        },
+        QuillonSuccess::ResultOK, &FSteamInventoryEligiblePromoItemDefIDs::FromRecord);
 
 inline constexpr auto RequestPrices = QuillonCallResult<SteamInventoryRequestPricesResult_t>(
     "FOnlineAsyncTaskQuillonInventoryRequestPricesResult", &SteamInventory,

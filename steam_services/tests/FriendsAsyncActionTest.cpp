@@ -142,7 +142,8 @@ TEST(FriendsTaskNames, AreTheReportedNames)
 {
     using namespace FriendsCalls;
     EXPECT_EQ(QuillonTaskNameOf<SetPersonaName>(), "FOnlineAsyncTaskQuillonFriendsSetPersonaName");
-    EXPECT_EQ(QuillonTaskNameOf<DownloadClanActivityCounts>(), "FOnlineAsyncTaskQuillonFriendsDownloadClanActivityCounts");
+    EXPECT_EQ(QuillonTaskNameOf<DownloadClanActivityCounts>(),
+              "FOnlineAsyncTaskQuillonFriendsDownloadClanActivityCounts");
     EXPECT_EQ(QuillonTaskNameOf<RequestClanOfficerList>(), "FOnlineAsyncTaskQuillonRequestClanOfficerList");
     EXPECT_EQ(QuillonTaskNameOf<JoinClanChatRoom>(), "FOnlineAsyncTaskQuillonFriendsJoinClanChatRoom");
     EXPECT_EQ(QuillonTaskNameOf<EnumerateFollowingList>(), "FOnlineAsyncTaskQuillonFriendsEnumerateFollowingList");

@@ -28,11 +28,14 @@ TEST_F(FInventoryAsyncTest, NodesDeliverSteamsRecords)
 {
     using UPromos = UQuillonInventoryAsyncActionRequestEligiblePromoItemDefinitionsIDs;
     using UPrices = UQuillonInventoryAsyncActionRequestPricesResult;
-    EXPECT_EQ(RunNode<UPromos>([](UObject* W) { return UPromos::RequestEligiblePromoItemDefinitionsIDsAsync(W, User, 30.0f); }),
+    EXPECT_EQ(RunNode<UPromos>(
+                  [](UObject* W) { return UPromos::RequestEligiblePromoItemDefinitionsIDsAsync(W, User, 30.0f); }),
               std::make_pair(FPromos{ESteamResult::OK, User, 1, false}, true));
     EXPECT_EQ(RunNode<UPrices>([](UObject* W) { return UPrices::RequestPricesAsync(W, 30.0f); }),
               std::make_pair(FPrices{ESteamResult::OK, "EUR"}, true));
-    EXPECT_EQ(RunNode<UQuillonInventoryAsyncActionStartPurchaseResult>([](UObject* W) { return Purchase(W, {1, 2}); }),
+    EXPECT_EQ(RunNode<UQuillonInventoryAsyncActionStartPurchaseResult>([](UObject* W) {
+                  return Purchase(W, {1, 2});
+              }),
               std::make_pair(FPurchase{ESteamResult::OK, "7000000001", "7000000002"}, true));
     EXPECT_EQ(CallsOf("StartPurchase"), std::vector<FString>{"[100 101], [1 2], 2"});
 }
@@ -49,8 +52,8 @@ TEST_F(FInventoryAsyncTest, CallbackFormsDeliverWhatTheirNodesDo)
 
 TEST_F(FInventoryAsyncTest, APurchaseSteamRefusesReportsItsResultAsAFailure)
 {
-    const auto [Data, bOk] = RunCallback<FPurchase>(
-        [&](const auto& C) { Inventory().StartPurchase(C, {FSteamItemDef(200)}, {1}); });
+    const auto [Data, bOk] =
+        RunCallback<FPurchase>([&](const auto& C) { Inventory().StartPurchase(C, {FSteamItemDef(200)}, {1}); });
     EXPECT_FALSE(bOk);
     EXPECT_EQ(Data, (FPurchase{ESteamResult::InvalidParam, "0", "0"}));
 }
@@ -60,7 +63,9 @@ TEST_F(FInventoryAsyncTest, APurchaseWithListsOfDifferentLengthsFailsWithoutASto
     const FPurchase Nothing{ESteamResult::None, "0", "0"};
     EXPECT_EQ(RunNode<UQuillonInventoryAsyncActionStartPurchaseResult>([](UObject* W) { return Purchase(W, {1}); }),
               std::make_pair(Nothing, false));
-    EXPECT_EQ(RunCallback<FPurchase>([&](const auto& C) { Inventory().StartPurchase(C, {}, {1, 2}); }),
+    EXPECT_EQ(RunCallback<FPurchase>([&](const auto& C) {
+                  Inventory().StartPurchase(C, {}, {1, 2});
+              }),
               std::make_pair(Nothing, false));
     ExpectNoInventoryCall();
 }
@@ -74,7 +79,8 @@ TEST_F(FInventoryAsyncTest, WithoutSteamCallbackFormsNeverCallBackWhileNodesRepo
     Inventory().RequestPrices(Prices.Bind<FOnSteamInventoryRequestPricesResultCallback>());
     Inventory().RequestEligiblePromoItemDefinitionsIDs(Promos.Bind<FOnSteamInventoryEligiblePromoItemDefIDsCallback>(),
                                                        User);
-    Inventory().StartPurchase(Purchases.Bind<FOnSteamInventoryStartPurchaseResultCallback>(), {FSteamItemDef(100)}, {1});
+    Inventory().StartPurchase(Purchases.Bind<FOnSteamInventoryStartPurchaseResultCallback>(), {FSteamItemDef(100)},
+                              {1});
     TickFrames(10);
     EXPECT_TRUE(Prices.Heard.empty());
     EXPECT_TRUE(Promos.Heard.empty());
@@ -97,13 +103,8 @@ TEST(InventoryTaskNames, AreTheReportedNames)
 
 TEST_F(FInventoryAsyncTest, CallbacksRegisterInTheInventorysOwnOrder)
 {
-    Sim.ClearCalls();
-    FSubsystemCollectionBase Unused;
-    Inventory().Initialize(Unused);
-    std::vector<FString> Registered;
-    for (const FSteamSimCall& Call : Sim.GetCalls("SteamAPI_RegisterCallback"))
-        Registered.push_back(Call.Arguments);
-    EXPECT_EQ(Registered, (std::vector<FString>{"4700", "4701", "4702", "4704", "4705", "4703"}));
+    EXPECT_EQ(RegisteredOnInitialize(Inventory()),
+              (std::vector<FString>{"4700", "4701", "4702", "4704", "4705", "4703"}));
 }
 
 TEST_F(FInventoryAsyncTest, EventsReachScriptsOnTheGameThread)

@@ -38,8 +38,8 @@ std::vector<FForward> Forwards()
     };
     const FSteamItemInstanceID NewStack(k_SteamItemInstanceIDInvalid);
     return {
-        {"AddPromoItem", WithOut([](U& I, auto& Out) { return I.AddPromoItem(Out, FSteamItemDef(200)); }),
-         "ptr, 200", "true 1", "false 0"},
+        {"AddPromoItem", WithOut([](U& I, auto& Out) { return I.AddPromoItem(Out, FSteamItemDef(200)); }), "ptr, 200",
+         "true 1", "false 0"},
         {"CheckResultSteamID", [](U& I) { return Say(I.CheckResultSteamID(FSteamInventoryResult(1), User)); },
          "1, " + Logged(User), "true", "false"},
         {"GetResultTimestamp", [](U& I) { return Say(I.GetResultTimestamp(FSteamInventoryResult(1))); }, "1",
@@ -63,31 +63,26 @@ std::vector<FForward> Forwards()
         {"LoadItemDefinitions", [](U& I) { return Say(I.LoadItemDefinitions()); }, "", "true", "false"},
         {"StartUpdateProperties", [](U& I) { return std::to_string(I.StartUpdateProperties().Value); }, "", "1",
          AllBits},
-        {"SetProperty",
-         [](U& I) { return Say(I.SetPropertyInt(Update, FInventoryTest::Sword, "level", -4)); },
+        {"SetProperty", [](U& I) { return Say(I.SetPropertyInt(Update, FInventoryTest::Sword, "level", -4)); },
          "1, 1001, \"level\", -4", "true", "false"},
-        {"SetProperty",
-         [](U& I) { return Say(I.SetPropertyBool(Update, FInventoryTest::Sword, "shiny", true)); },
+        {"SetProperty", [](U& I) { return Say(I.SetPropertyBool(Update, FInventoryTest::Sword, "shiny", true)); },
          "1, 1001, \"shiny\", true", "true", "false"},
-        {"SetProperty",
-         [](U& I) { return Say(I.SetPropertyFloat(Update, FInventoryTest::Sword, "weight", 1.5f)); },
+        {"SetProperty", [](U& I) { return Say(I.SetPropertyFloat(Update, FInventoryTest::Sword, "weight", 1.5f)); },
          "1, 1001, \"weight\", 1.5", "true", "false"},
-        {"SetProperty",
-         [](U& I) { return Say(I.SetPropertyString(Update, FInventoryTest::Sword, "title", "")); },
+        {"SetProperty", [](U& I) { return Say(I.SetPropertyString(Update, FInventoryTest::Sword, "title", "")); },
          "1, 1001, \"title\", \"\"", "true", "false"},
         {"RemoveProperty", [](U& I) { return Say(I.RemoveProperty(Update, FInventoryTest::Sword, "title")); },
          "1, 1001, \"title\"", "true", "false"},
-        {"SubmitUpdateProperties",
-         WithOut([](U& I, auto& Out) { return I.SubmitUpdateProperties(Update, Out); }), "1, ptr", "true 7",
-         "false 0"},
+        {"SubmitUpdateProperties", WithOut([](U& I, auto& Out) { return I.SubmitUpdateProperties(Update, Out); }),
+         "1, ptr", "true 7", "false 0"},
         {"DestroyResult",
          [](U& I) {
              I.DestroyResult(FSteamInventoryResult(7));
              return FString();
          },
          "7", "", ""},
-        {"GetResultStatus", [](U& I) { return Say(I.GetResultStatus(FSteamInventoryResult(7))); }, "7",
-         "InvalidParam", "AccessDenied"},
+        {"GetResultStatus", [](U& I) { return Say(I.GetResultStatus(FSteamInventoryResult(7))); }, "7", "InvalidParam",
+         "AccessDenied"},
     };
 }
 
@@ -159,7 +154,8 @@ TEST_F(FInventoryTest, ArraysReachSteamAsPlainArraysWithTheirLength)
     FSteamInventoryResult Out;
     EXPECT_TRUE(I.GenerateItems(Out, {FSteamItemDef(100), FSteamItemDef(101)}, {1, 3}));
     EXPECT_FALSE(I.GenerateItems(Out, {FSteamItemDef(100)}, {-1}));
-    EXPECT_EQ(CallsOf("GenerateItems"), (std::vector<FString>{"ptr, [100 101], [1 3], 2", "ptr, [100], [4294967295], 1"}));
+    EXPECT_EQ(CallsOf("GenerateItems"),
+              (std::vector<FString>{"ptr, [100 101], [1 3], 2", "ptr, [100], [4294967295], 1"}));
     EXPECT_TRUE(I.ExchangeItems(Out, {FSteamItemDef(100)}, {1}, {Shards}, {2}));
     EXPECT_EQ(CallsOf("ExchangeItems"), std::vector<FString>{"ptr, [100], [1], 1, [1002], [2], 1"});
     EXPECT_TRUE(I.GetItemsByID(Out, {Sword, FSteamItemInstanceID(4242)}));
@@ -179,10 +175,16 @@ TEST_F(FInventoryTest, ListsOfDifferentLengthsMakeNoCallAndLeaveNoHandle)
     const std::vector<FSteamItemInstanceID> Destroy = {Shards};
     const std::vector<std::function<bool(UInventory&, FSteamInventoryResult&)>> Calls = {
         [&](UInventory& I, FSteamInventoryResult& Out) { return I.GenerateItems(Out, Two, {1}); },
-        [&](UInventory& I, FSteamInventoryResult& Out) { return I.GenerateItems(Out, Two, {1, 1, 1}); },
+        [&](UInventory& I, FSteamInventoryResult& Out) {
+            return I.GenerateItems(Out, Two, {1, 1, 1});
+        },
         [&](UInventory& I, FSteamInventoryResult& Out) { return I.ExchangeItems(Out, Two, {1}, Destroy, {1}); },
-        [&](UInventory& I, FSteamInventoryResult& Out) { return I.ExchangeItems(Out, Two, {1, 1}, Destroy, {}); },
-        [&](UInventory& I, FSteamInventoryResult& Out) { return I.ExchangeItems(Out, Two, {1, 1}, {}, {2}); },
+        [&](UInventory& I, FSteamInventoryResult& Out) {
+            return I.ExchangeItems(Out, Two, {1, 1}, Destroy, {});
+        },
+        [&](UInventory& I, FSteamInventoryResult& Out) {
+            return I.ExchangeItems(Out, Two, {1, 1}, {}, {2});
+        },
     };
     for (size_t Index = 0; Index < Calls.size(); ++Index)
     {
@@ -199,8 +201,8 @@ TEST_F(FInventoryTest, PricesReachScriptsAsTheirLow32Bits)
     UInventory& I = Inventory();
     int32 Price = -5, BasePrice = -5;
     EXPECT_TRUE(I.GetItemPrice(FSteamItemDef(101), Price, BasePrice));
-    EXPECT_EQ(Price, 1);                 // 4294967297
-    EXPECT_EQ(BasePrice, 705032704);     // 5000000000
+    EXPECT_EQ(Price, 1);              // 4294967297
+    EXPECT_EQ(BasePrice, 705032704);  // 5000000000
     EXPECT_FALSE(I.GetItemPrice(FSteamItemDef(200), Price, BasePrice));
     EXPECT_EQ(Price, 0);
     EXPECT_EQ(BasePrice, 0);
@@ -251,7 +253,10 @@ TEST_F(FInventoryTest, ASerialisedResultIsExactlySteamsSizeAndAPeersBytesPassAsT
 
 TEST_F(FInventoryTest, DefinitionsAndPropertiesAreReadInTwoPasses)
 {
-    Sim.EditState([](FSteamSimState& State) { State.Inventory.Definitions[100].Properties["name"] = "\xC3\x89p\xC3\xA9" "e"; });
+    Sim.EditState([](FSteamSimState& State) {
+        State.Inventory.Definitions[100].Properties["name"] = "\xC3\x89p\xC3\xA9"
+                                                              "e";
+    });
     UInventory& I = Inventory();
     std::vector<FSteamItemDef> Defs = {FSteamItemDef(1)};
     EXPECT_TRUE(I.GetItemDefinitionIDs(Defs));
@@ -264,8 +269,10 @@ TEST_F(FInventoryTest, DefinitionsAndPropertiesAreReadInTwoPasses)
 
     FString Value = "stale";
     EXPECT_TRUE(I.GetItemDefinitionProperty(FSteamItemDef(100), "name", Value));
-    EXPECT_EQ(Value, "\xC3\x89p\xC3\xA9" "e");
-    EXPECT_EQ(CallsOf("GetItemDefinitionProperty"), (std::vector<FString>{"100, \"name\", null, 0", "100, \"name\", ptr, 7"}));
+    EXPECT_EQ(Value, "\xC3\x89p\xC3\xA9"
+                     "e");
+    EXPECT_EQ(CallsOf("GetItemDefinitionProperty"),
+              (std::vector<FString>{"100, \"name\", null, 0", "100, \"name\", ptr, 7"}));
     EXPECT_FALSE(I.GetItemDefinitionProperty(FSteamItemDef(100), "colour", Value));
     EXPECT_EQ(Value, "");
 

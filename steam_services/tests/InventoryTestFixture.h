@@ -16,13 +16,7 @@ protected:
     UInventory& Inventory() const { return *GameInstance->GetSubsystem<UInventory>(); }
 
     // The arguments of each logged call of Steam's Method, in order.
-    std::vector<FString> CallsOf(const FString& Method) const
-    {
-        std::vector<FString> Arguments;
-        for (const FSteamSimCall& Call : Sim.GetCalls("ISteamInventory::" + Method))
-            Arguments.push_back(Call.Arguments);
-        return Arguments;
-    }
+    std::vector<FString> CallsOf(const FString& Method) const { return ArgumentsOf("ISteamInventory::" + Method); }
 
     // No call reached Steam's inventory interface.
     void ExpectNoInventoryCall() const

@@ -85,13 +85,7 @@ protected:
     }
 
     // The callback ids of the registrations (or unregistrations) logged since the last clear.
-    std::vector<FString> Logged(const char* Method) const
-    {
-        std::vector<FString> Ids;
-        for (const FSteamSimCall& Call : Sim.GetCalls(Method))
-            Ids.push_back(Call.Arguments);
-        return Ids;
-    }
+    std::vector<FString> Logged(const char* Method) const { return ArgumentsOf(Method); }
 
     UQuillonEventTestSubsystem* Subsystem = nullptr;
 };

@@ -125,6 +125,16 @@ protected:
     // engine's Steam subsystem is started with a manual pump the first time).
     void PumpSteamCallbacks();
 
+    // The arguments of each call of Method in the simulated Steam's log, in order ("Method" or
+    // "ISteamX::Method", as Sim.GetCalls takes it).
+    std::vector<FString> ArgumentsOf(const FString& Method) const
+    {
+        std::vector<FString> Arguments;
+        for (const FSteamSimCall& Call : Sim.GetCalls(Method))
+            Arguments.push_back(Call.Arguments);
+        return Arguments;
+    }
+
     // Runs a latent node made by Launch(World) to its OnCallback: (Data, bWasSuccessful), or a
     // test failure and defaults when it never reports.
     template <typename TNode, typename FLaunch>

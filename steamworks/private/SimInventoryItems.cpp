@@ -10,8 +10,8 @@ bool IsDefined(FSteamSimCore& Core, SteamItemDef_t ItemDef) { return Inventory(C
 
 // New items, one per definition, or none at all when a definition is unknown or a quantity
 // is no quantity. Without quantities each item is one.
-std::optional<FSimItems> Generate(FSteamSimCore& Core, const SteamItemDef_t* ItemDefs,
-                                  const std::uint32_t* Quantities, std::uint32_t Length)
+std::optional<FSimItems> Generate(FSteamSimCore& Core, const SteamItemDef_t* ItemDefs, const std::uint32_t* Quantities,
+                                  std::uint32_t Length)
 {
     if (!ItemDefs && Length > 0)
         return std::nullopt;
@@ -20,7 +20,8 @@ std::optional<FSimItems> Generate(FSteamSimCore& Core, const SteamItemDef_t* Ite
             return std::nullopt;
     FSimItems Made;
     for (std::uint32_t Index = 0; Index < Length; ++Index)
-        Made.push_back(GenerateSimItem(Inventory(Core), ItemDefs[Index], *SimQuantity(Quantities ? Quantities[Index] : 1)));
+        Made.push_back(
+            GenerateSimItem(Inventory(Core), ItemDefs[Index], *SimQuantity(Quantities ? Quantities[Index] : 1)));
     return Made;
 }
 
@@ -72,7 +73,8 @@ std::optional<FSimItems> Exchange(FSteamSimCore& Core, const SteamItemDef_t* Gen
                                   const SteamItemInstanceID_t* Destroy, const std::uint32_t* DestroyQuantities,
                                   std::uint32_t DestroyLength)
 {
-    if (GenerateLength == 0 || !Generate || !GenerateQuantities || (DestroyLength > 0 && (!Destroy || !DestroyQuantities)))
+    if (GenerateLength == 0 || !Generate || !GenerateQuantities ||
+        (DestroyLength > 0 && (!Destroy || !DestroyQuantities)))
         return std::nullopt;
     for (std::uint32_t Index = 0; Index < GenerateLength; ++Index)
         if (!IsDefined(Core, Generate[Index]) || !SimQuantity(GenerateQuantities[Index]))
@@ -82,7 +84,8 @@ std::optional<FSimItems> Exchange(FSteamSimCore& Core, const SteamItemDef_t* Gen
             return std::nullopt;
     FSimItems Changed;
     for (std::uint32_t Index = 0; Index < DestroyLength; ++Index)
-        Changed.push_back(ConsumeSimItem(Inventory(Core), Destroy[Index], static_cast<std::uint16_t>(DestroyQuantities[Index])));
+        Changed.push_back(
+            ConsumeSimItem(Inventory(Core), Destroy[Index], static_cast<std::uint16_t>(DestroyQuantities[Index])));
     for (std::uint32_t Index = 0; Index < GenerateLength; ++Index)
         Changed.push_back(GenerateSimItem(Inventory(Core), Generate[Index], *SimQuantity(GenerateQuantities[Index])));
     return Changed;
@@ -96,8 +99,8 @@ std::optional<FSimItems> Transfer(FSteamSimCore& Core, SteamItemInstanceID_t Sou
         return std::nullopt;
     const SteamItemDef_t Definition = FindSimItem(Inventory(Core), Source)->Definition;
     FSteamSimItem* Target = FindSimItem(Inventory(Core), Dest);
-    if (Dest != k_SteamItemInstanceIDInvalid && (!Target || Target->Definition != Definition ||
-                                                 Target->Quantity + Quantity > 0xFFFF))
+    if (Dest != k_SteamItemInstanceIDInvalid &&
+        (!Target || Target->Definition != Definition || Target->Quantity + Quantity > 0xFFFF))
         return std::nullopt;
     const auto Moved = static_cast<std::uint16_t>(Quantity);
     FSteamSimItem Left = ConsumeSimItem(Inventory(Core), Source, Moved);
@@ -160,7 +163,9 @@ bool FSimInventory::GenerateItems(SteamInventoryResult_t* Result, const SteamIte
 {
     return Answer<bool>(
         "GenerateItems",
-        [&](FSteamSimCore& Core) { return DeliverSimResult(Core, Result, Generate(Core, ItemDefs, Quantities, Length)); },
+        [&](FSteamSimCore& Core) {
+            return DeliverSimResult(Core, Result, Generate(Core, ItemDefs, Quantities, Length));
+        },
         Result, FSimArray<SteamItemDef_t>{ItemDefs, static_cast<int>(Length)},
         FSimArray<std::uint32_t>{Quantities, static_cast<int>(Length)}, Length);
 }
@@ -258,8 +263,8 @@ bool FSimInventory::RemoveProperty(SteamInventoryUpdateHandle_t Handle, SteamIte
 
 // Bool, integer and float values are kept in the text the call log shows for them.
 template <class TLogged>
-bool FSimInventory::SetPropertyText(SteamInventoryUpdateHandle_t Handle, SteamItemInstanceID_t ItemID,
-                                    const char* Name, std::string Value, const TLogged& Logged)
+bool FSimInventory::SetPropertyText(SteamInventoryUpdateHandle_t Handle, SteamItemInstanceID_t ItemID, const char* Name,
+                                    std::string Value, const TLogged& Logged)
 {
     return Answer<bool>(
         "SetProperty", [&](FSteamSimCore& Core) { return NoteChange(Core, Handle, ItemID, Name, std::move(Value)); },

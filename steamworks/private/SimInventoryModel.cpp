@@ -21,7 +21,10 @@ void Put(std::vector<std::uint8_t>& Bytes, T Value)
 class FSerialReader
 {
 public:
-    FSerialReader(const void* InBytes, std::uint32_t InSize) : Bytes(static_cast<const std::uint8_t*>(InBytes)), Left(InSize) {}
+    FSerialReader(const void* InBytes, std::uint32_t InSize)
+        : Bytes(static_cast<const std::uint8_t*>(InBytes)), Left(InSize)
+    {
+    }
 
     template <class T>
     T Take()

@@ -43,6 +43,7 @@ bool FSimInventory::GetResultItems(SteamInventoryResult_t Result, SteamItemDetai
         Result, Items, Count ? *Count : 0);
 }
 
+// Value is an output: logged as a pointer, never read as a text.
 bool FSimInventory::GetResultItemProperty(SteamInventoryResult_t Result, std::uint32_t ItemIndex, const char* Name,
                                           char* Value, std::uint32_t* ValueSize)
 {
@@ -56,8 +57,8 @@ bool FSimInventory::GetResultItemProperty(SteamInventoryResult_t Result, std::ui
             auto Property = Properties.find(Name);
             return Property != Properties.end() && SimCopyText(Property->second, Value, ValueSize);
         },
-        Result, ItemIndex, Name,
-        static_cast<void*>(Value) /* an output: logged as a pointer, never read as a text */, ValueSize ? *ValueSize : 0);
+        Result, ItemIndex, Name, static_cast<void*>(Value),
+        ValueSize ? *ValueSize : 0);
 }
 
 std::uint32_t FSimInventory::GetResultTimestamp(SteamInventoryResult_t Result)
@@ -139,8 +140,8 @@ bool FSimInventory::DeserializeResult(SteamInventoryResult_t* Result, const void
             if (bReservedMustBeFalse)
                 return DeliverSimResult(Core, Result, std::nullopt);
             const std::optional<FSteamSimInventoryResult> Read = DeserializeSimResult(Buffer, Size);
-            const SteamInventoryResult_t Handle = MakeSimResult(Core, Read ? Read->Items : FSimItems{},
-                                                                Read ? k_EResultOK : k_EResultFail);
+            const SteamInventoryResult_t Handle =
+                MakeSimResult(Core, Read ? Read->Items : FSimItems{}, Read ? k_EResultOK : k_EResultFail);
             if (Read)
             {
                 FSteamSimInventoryResult& Made = Core.State.Inventory.Results[Handle];

@@ -84,6 +84,7 @@ bool FSimInventory::GetItemDefinitionIDs(SteamItemDef_t* ItemDefs, std::uint32_t
         ItemDefs, Count ? *Count : 0);
 }
 
+// Value is an output: logged as a pointer, never read as a text.
 bool FSimInventory::GetItemDefinitionProperty(SteamItemDef_t ItemDef, const char* Name, char* Value,
                                               std::uint32_t* ValueSize)
 {
@@ -96,8 +97,8 @@ bool FSimInventory::GetItemDefinitionProperty(SteamItemDef_t ItemDef, const char
             const std::optional<std::string> Text = DefinitionProperty(Found->second, Name);
             return Text && SimCopyText(*Text, Value, ValueSize);
         },
-        ItemDef, Name,
-        static_cast<void*>(Value) /* an output: logged as a pointer, never read as a text */, ValueSize ? *ValueSize : 0);
+        ItemDef, Name, static_cast<void*>(Value),
+        ValueSize ? *ValueSize : 0);
 }
 
 // Only the logged-on user has promotions here; Steam answers 0 of them for anyone else.
@@ -113,8 +114,7 @@ SteamAPICall_t FSimInventory::RequestEligiblePromoItemDefinitionsIDs(CSteamID St
         SteamID);
 }
 
-bool FSimInventory::GetEligiblePromoItemDefinitionIDs(CSteamID SteamID, SteamItemDef_t* ItemDefs,
-                                                      std::uint32_t* Count)
+bool FSimInventory::GetEligiblePromoItemDefinitionIDs(CSteamID SteamID, SteamItemDef_t* ItemDefs, std::uint32_t* Count)
 {
     return Answer<bool>(
         "GetEligiblePromoItemDefinitionIDs",
