@@ -1,8 +1,8 @@
 // Sample content of the Steam module: the settings it mirrors from the engine config, a warning
 // of the simulated Steam handed to a script listener on the game thread, the local persona and
 // friends list, a follower count fetched through a latent node, a cloud file written and read back,
-// one Workshop query, the application, the installed ones and the Remote Play sessions, and stats
-// and a leaderboard score (SampleSteamUserStats.cpp).
+// one Workshop query, the application, the installed ones and the Remote Play sessions, stats and
+// a leaderboard score (SampleSteamUserStats.cpp), and the user's items.
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -10,6 +10,7 @@
 #include "QuillonSettings.h"
 #include "Sample.h"
 #include "SampleSteamApps.h"
+#include "SampleSteamInventory.h"
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamUGC.h"
 #include "SampleSteamUserStats.h"
@@ -122,6 +123,7 @@ public:
         AddApplicationLines(Friends->GetGameInstance(), Lines);
         Workshop.AddLines(Lines);
         UserStats.AddLines(Lines);
+        AddInventoryLines(Friends->GetGameInstance(), Lines);
         return Lines;
     }
 
