@@ -58,10 +58,7 @@ std::vector<FString> FQuillonTest::RegisteredOnInitialize(UQuillonSubsystem& Sub
     Sim.ClearCalls();
     FSubsystemCollectionBase Unused;
     Subsystem.Initialize(Unused);
-    std::vector<FString> Registered;
-    for (const FSteamSimCall& Call : Sim.GetCalls("SteamAPI_RegisterCallback"))
-        Registered.push_back(Call.Arguments);
-    return Registered;
+    return ArgumentsOf("SteamAPI_RegisterCallback");
 }
 
 FString FQuillonTest::OnlyCallArguments(const FString& Method) const
