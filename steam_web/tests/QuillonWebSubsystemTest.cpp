@@ -5,6 +5,13 @@
 #include "QuillonWebTestFixture.h"
 #include "SteamWebUtilities.h"
 #include "WebApps.h"
+#include "WebBroadcastService.h"
+#include "WebCheatReporting.h"
+#include "WebEconMarketService.h"
+#include "WebEconService.h"
+#include "WebGameInventory.h"
+#include "WebGameNotificationsService.h"
+#include "WebGameServersService.h"
 #include "WebInventoryService.h"
 #include "WebLeaderboards.h"
 #include "WebLobbyMatchmakingService.h"
@@ -100,8 +107,15 @@ TEST_F(FWebModuleTest, EachInterfaceSubsystemIsRemovedByItsOwnBitAlone)
         bool (*Exists)(UGameInstance*);
     };
     const FCase Cases[] = {
+        {"broadcast", 2, &Has<UWebBroadcastService>},
+        {"cheat reporting", 3, &Has<UWebCheatReporting>},
         {"community", 4, &Has<UWebSteamCommunity>},
+        {"econ", 5, &Has<UWebEconService>},
+        {"econ market", 6, &Has<UWebEconMarketService>},
         {"economy", 7, &Has<UWebSteamEconomy>},
+        {"game inventory", 8, &Has<UWebGameInventory>},
+        {"game notifications", 9, &Has<UWebGameNotificationsService>},
+        {"game servers", 10, &Has<UWebGameServersService>},
         {"game-server stats", 11, &Has<UWebSteamGameServerStats>},
         {"inventory service", 12, &Has<UWebInventoryService>},
         {"lobby matchmaking", 13, &Has<UWebLobbyMatchmakingService>},

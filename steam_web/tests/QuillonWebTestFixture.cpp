@@ -11,6 +11,7 @@
 #include "http/GenericPlatformHttp.h"
 #include "http/HttpModule.h"
 #include "object/Reflection.h"
+#include "online/OnlineAsyncTaskManager.h"
 
 VCLASS_REFLECT(UWebTestListener, "/Script/QuillonWebTests")
 {
@@ -93,6 +94,21 @@ bool FQuillonWebTest::WaitForReplies(size_t Count)
 bool FQuillonWebTest::WaitForRequests(const FLoopbackWebServer& Server, size_t Count)
 {
     return WaitUntil([&] { return Server.Seen().size() >= Count; }, 10.0, FrameSeconds);
+}
+
+FVerboseOnlineLog::FVerboseOnlineLog() : Saved(LogOnline.GetVerbosity())
+{
+    LogOnline.SetVerbosity(ELogVerbosity::VeryVerbose);
+}
+
+FVerboseOnlineLog::~FVerboseOnlineLog()
+{
+    LogOnline.SetVerbosity(Saved);
+}
+
+bool FVerboseOnlineLog::NamesTask(std::string_view TaskName) const
+{
+    return Capture.Contains("Task " + std::string(TaskName) + " ");
 }
 
 void FQuillonWebTest::ExpectEndpoints(std::span<const FEndpointCase> Cases)

@@ -4,6 +4,7 @@
 #include "QuillonWebDelegates.h"
 #include "QuillonWebQuery.h"
 #include "WebAppsGetAppList.h"
+#include "core/Log.h"
 #include "testing/EngineTest.h"
 #include "testing/LoopbackHttpServer.h"
 #include <functional>
@@ -29,6 +30,22 @@ void ExpectQueries(std::span<const FQueryCase> Cases);
 
 // The pair that carries a JSON object, as a request's form body or query holds it.
 FString InputJson(const FString& Json);
+
+// While it lives, the online log runs at its most verbose and is captured, so the line of each
+// task that finishes names it.
+class FVerboseOnlineLog
+{
+public:
+    FVerboseOnlineLog();
+    ~FVerboseOnlineLog();
+    bool Contains(std::string_view Text) const { return Capture.Contains(Text); }
+    // Whether a finished task's line gives exactly this name (not a longer one beginning with it).
+    bool NamesTask(std::string_view TaskName) const;
+
+private:
+    ELogVerbosity Saved;
+    FLogCapture Capture;
+};
 
 // One endpoint as its host must receive it, sent by a subsystem function and, where the
 // interface has them, by a latent node's factory with the same arguments.
