@@ -1,9 +1,7 @@
 // The "ISteamApps" Web API as the hosts see it, and the app list read from its reply.
 #include "QuillonWebTestFixture.h"
 #include "WebApps.h"
-#include "core/Log.h"
 #include "core/PlatformTime.h"
-#include "online/OnlineAsyncTaskManager.h"
 #include "framework/GameInstance.h"
 #include "framework/World.h"
 
@@ -124,15 +122,12 @@ TEST_F(FWebAppsTest, AnUnreadableAppListReplyStillCarriesTheTransportFlag)
 
 TEST_F(FWebAppsTest, TasksReportTheirEndpointAndNeverTheKey)
 {
-    const ELogVerbosity Saved = LogOnline.GetVerbosity();
-    LogOnline.SetVerbosity(ELogVerbosity::VeryVerbose);
-    FLogCapture Log;
+    const FVerboseOnlineLog Log;
     UWebApps* Apps = GameInstance->GetSubsystem<UWebApps>();
     Apps->GetAppBetas(ReplyCallback(), "SECRET-KEY-123", 480);
     Apps->GetAppList(AppListCallback(), "SECRET-KEY-123");
     Apps->UpToDateCheck(ReplyCallback(), 480, 3);
     ASSERT_TRUE(WaitForReplies(3));
-    LogOnline.SetVerbosity(Saved);
 
     EXPECT_TRUE(Log.Contains("FOnlineAsyncTaskQuillonWebAppsGetAppBetas"));
     EXPECT_TRUE(Log.Contains("FOnlineAsyncTaskQuillonWebAppsGetAppList"));

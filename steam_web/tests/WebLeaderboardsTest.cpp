@@ -2,10 +2,8 @@
 // between range and board, and score details byte for byte.
 #include "QuillonWebTestFixture.h"
 #include "WebLeaderboards.h"
-#include "core/Log.h"
 #include "framework/GameInstance.h"
 #include "framework/World.h"
-#include "online/OnlineAsyncTaskManager.h"
 
 using FWebLeaderboardsTest = FQuillonWebTest;
 
@@ -64,9 +62,7 @@ TEST_F(FWebLeaderboardsTest, EachEndpointSendsItsRequestFromTheFunctionAndTheNod
 
 TEST_F(FWebLeaderboardsTest, TasksReportTheirMethodAndNeverTheKey)
 {
-    const ELogVerbosity Saved = LogOnline.GetVerbosity();
-    LogOnline.SetVerbosity(ELogVerbosity::VeryVerbose);
-    FLogCapture Log;
+    const FVerboseOnlineLog Log;
     UWebLeaderboards* S = GameInstance->GetSubsystem<UWebLeaderboards>();
     S->SetLeaderboardScore(ReplyCallback(), "SECRET-KEY-123", 480, 77, "7", 1, {}, "");
     UQuillonWebAsyncAction* Node =
@@ -74,7 +70,6 @@ TEST_F(FWebLeaderboardsTest, TasksReportTheirMethodAndNeverTheKey)
     ASSERT_NE(Node, nullptr);
     Node->OnCallback.AddUFunction(Listener, FName("OnReply"));
     ASSERT_TRUE(WaitForReplies(2));
-    LogOnline.SetVerbosity(Saved);
 
     EXPECT_TRUE(Log.Contains("FOnlineAsyncTaskQuillonWebSetLeaderboardScore"));
     EXPECT_TRUE(Log.Contains("FOnlineAsyncTaskQuillonWebGetLeaderboardsForGame"));

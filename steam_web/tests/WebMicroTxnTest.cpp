@@ -3,10 +3,8 @@
 #include "QuillonWebTestFixture.h"
 #include "QuillonWebSettings.h"
 #include "WebMicroTxn.h"
-#include "core/Log.h"
 #include "framework/GameInstance.h"
 #include "framework/World.h"
-#include "online/OnlineAsyncTaskManager.h"
 #include <set>
 
 namespace
@@ -121,15 +119,12 @@ TEST_F(FWebMicroTxnTest, TheSandboxSettingChoosesTheInterfaceOfEachRequestAsItIs
 
 TEST_F(FWebMicroTxnTest, TasksReportTheirMethodAndNeverTheKey)
 {
-    const ELogVerbosity Saved = LogOnline.GetVerbosity();
-    LogOnline.SetVerbosity(ELogVerbosity::VeryVerbose);
-    FLogCapture Log;
+    const FVerboseOnlineLog Log;
     UWebMicroTxn* S = GameInstance->GetSubsystem<UWebMicroTxn>();
     S->InitTxn(ReplyCallback(), "SECRET-KEY-123", "1", "7", 480, "en", "USD", "client", "", {}, {}, {}, {}, {}, {}, {}, {}, {},
                {}, {}, {}, {}, {}, {}, {}, {});
     S->QueryTxn(ReplyCallback(), "SECRET-KEY-123", 480, "1", "");
     ASSERT_TRUE(WaitForReplies(2));
-    LogOnline.SetVerbosity(Saved);
 
     EXPECT_TRUE(Log.Contains("FOnlineAsyncTaskQuillonWebInitTxn"));
     EXPECT_TRUE(Log.Contains("FOnlineAsyncTaskQuillonWebQueryTxn"));

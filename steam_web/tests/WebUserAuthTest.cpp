@@ -2,8 +2,6 @@
 // body, and a ticket that no log line carries.
 #include "QuillonWebTestFixture.h"
 #include "WebUserAuth.h"
-#include "core/Log.h"
-#include "online/OnlineAsyncTaskManager.h"
 #include "framework/GameInstance.h"
 
 using FWebUserAuthTest = FQuillonWebTest;
@@ -35,14 +33,11 @@ TEST_F(FWebUserAuthTest, EachEndpointSendsItsRequestFromTheFunctionAndTheNode)
 
 TEST_F(FWebUserAuthTest, NoLogLineCarriesTheTicketOrTheKeys)
 {
-    const ELogVerbosity Saved = LogOnline.GetVerbosity();
-    LogOnline.SetVerbosity(ELogVerbosity::VeryVerbose);
-    FLogCapture Log;
+    const FVerboseOnlineLog Log;
     UWebUserAuth* S = GameInstance->GetSubsystem<UWebUserAuth>();
     S->AuthenticateUserTicket(ReplyCallback(), "SECRET-KEY-123", 480, "SECRET-TICKET-456");
     S->AuthenticateUser(ReplyCallback(), "1", {'S', 'E', 'S', 'S', 'I', 'O', 'N'}, {'L', 'O', 'G', 'I', 'N'});
     ASSERT_TRUE(WaitForReplies(2));
-    LogOnline.SetVerbosity(Saved);
 
     EXPECT_FALSE(Log.Contains("SECRET-KEY-123"));
     EXPECT_FALSE(Log.Contains("SECRET-TICKET-456"));
