@@ -5,6 +5,8 @@
 #include "core/PlatformTime.h"
 #include <atomic>
 
+class FEvent;
+
 class FOnlineAsyncTask
 {
 public:
@@ -24,6 +26,15 @@ public:
     // Game thread, when the task cannot be run at all (its manager has no thread): from here on
     // the task is done and reports failure.
     virtual void FailUnrun() = 0;
+
+protected:
+    // Any thread: has the manager's thread tick now rather than at its next poll. For a task that
+    // something other than its own ticks finishes (a reply), so its caller hears of it at once.
+    void WakeManagerThread() const;
+
+private:
+    friend class FOnlineAsyncTaskManager;
+    std::atomic<FEvent*> ManagerWakeUp{nullptr};  // set when the manager starts the task
 };
 
 // The common base of a module's tasks. TOwner is the module's subsystem type, so a task reaches its

@@ -10,6 +10,20 @@ DEFINE_LOG_CATEGORY(LogOnline);
 namespace
 {
 const FString ConfigSection = "OnlineSubsystem";
+
+// Time-outs are checked when the thread ticks, so a long wait would let them pass unreported;
+// no wait at all would spin the idle thread.
+constexpr int32 MinPollingIntervalInMs = 1;
+constexpr int32 MaxPollingIntervalInMs = 1000;
+
+int32 ClampPollingInterval(int32 Configured)
+{
+    const int32 Clamped = std::clamp(Configured, MinPollingIntervalInMs, MaxPollingIntervalInMs);
+    if (Clamped != Configured)
+        VLOG(LogOnline, Warning, "[%s] PollingIntervalInMs=%d is outside %d to %d ms; using %d ms", ConfigSection.c_str(),
+             Configured, MinPollingIntervalInMs, MaxPollingIntervalInMs, Clamped);
+    return Clamped;
+}
 }
 
 FOnlineAsyncTaskManager::FOnlineAsyncTaskManager()
@@ -21,8 +35,7 @@ FOnlineAsyncTaskManager::FOnlineAsyncTaskManager()
         GConfig->GetBool(ConfigSection, "bEnableReportBreach", bEnableReportBreach, GEngineIni);
         GConfig->GetDouble(ConfigSection, "BreachTimeSeconds", BreachTimeSeconds, GEngineIni);
     }
-    // A negative wait means "forever" to FEvent: the thread would then tick only when woken.
-    PollingIntervalInMs = std::max(PollingIntervalInMs, 0);
+    PollingIntervalInMs = ClampPollingInterval(PollingIntervalInMs);
 }
 
 FOnlineAsyncTaskManager::~FOnlineAsyncTaskManager() = default;
@@ -92,6 +105,7 @@ void FOnlineAsyncTaskManager::StartNextTask()
     FTaskPtr Next = PopInQueue();
     if (!Next)
         return;
+    Next->ManagerWakeUp.store(&WorkEvent);
     Next->Initialize();
     {
         FScopeLock Guard(InFlightLock);

@@ -18,7 +18,8 @@ DECLARE_LOG_CATEGORY(LogOnline);
 class FOnlineAsyncTaskManager : public FRunnable
 {
 public:
-    // Reads [OnlineSubsystem] of the engine configuration.
+    // Reads [OnlineSubsystem] of the engine configuration; the polling interval is kept within
+    // 1 to 1000 ms (with a warning when the configured one is not).
     FOnlineAsyncTaskManager();
     // Deletes every task still held, without finalising it or running its delegates. The thread
     // must have been stopped and deleted first.

@@ -163,6 +163,7 @@ void FOnlineAsyncTaskQuillonWeb::OnRequestComplete(FHttpRequestPtr, FHttpRespons
     HttpResponse = std::move(Response);
     bWasSuccessful.exchange(bConnectedSuccessfully ? 1 : 0);
     bFinished.store(true);
+    WakeManagerThread();
 }
 
 void FOnlineAsyncTaskQuillonWeb::Finalize()

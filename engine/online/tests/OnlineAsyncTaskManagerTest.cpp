@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/Log.h"
 #include "core/PlatformTime.h"
+#include "core/StringUtil.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -157,7 +158,6 @@ TEST_F(OnlineAsyncTaskManagerTest, ReadsItsSettingsFromTheEngineConfig)
         {"", 20, 8, false, 60.0},
         {"[OnlineSubsystem]\nPollingIntervalInMs=5\nMaxParallelTasks=2\nbEnableReportBreach=true\nBreachTimeSeconds=1.5\n",
          5, 2, true, 1.5},
-        {"[OnlineSubsystem]\nPollingIntervalInMs=-1\n", 0, 8, false, 60.0},
     };
     for (const FConfigCase& Case : Cases)
     {
@@ -169,6 +169,31 @@ TEST_F(OnlineAsyncTaskManagerTest, ReadsItsSettingsFromTheEngineConfig)
         EXPECT_EQ(Configured.GetMaxParallelTasks(), Case.MaxParallelTasks);
         EXPECT_EQ(Configured.IsReportBreachEnabled(), Case.bEnableReportBreach);
         EXPECT_DOUBLE_EQ(Configured.GetBreachTimeSeconds(), Case.BreachTimeSeconds);
+    }
+}
+
+TEST_F(OnlineAsyncTaskManagerTest, KeepsThePollingIntervalWithinASecondAndSaysSo)
+{
+    struct FClampCase
+    {
+        const char* Configured;
+        int32 Used;
+        bool bWarned;
+    };
+    const FClampCase Cases[] = {
+        {"1", 1, false}, {"1000", 1000, false}, {"0", 1, true},
+        {"-1", 1, true}, {"1001", 1000, true}, {"2147483647", 1000, true},
+    };
+    for (const FClampCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Configured);
+        GConfig->Clear(GEngineIni);
+        ASSERT_TRUE(GConfig->LoadText(GEngineIni, FString("[OnlineSubsystem]\nPollingIntervalInMs=") + Case.Configured));
+        FLogCapture Log;
+        FTestTaskManager Clamped;
+        EXPECT_EQ(Clamped.GetPollingIntervalInMs(), Case.Used);
+        EXPECT_EQ(Log.Contains(Printf("PollingIntervalInMs=%s is outside 1 to 1000 ms; using %d ms", Case.Configured, Case.Used)),
+                  Case.bWarned);
     }
 }
 

@@ -14,10 +14,13 @@ const FString ManagerThreadName = "OnlineTaskTest";
 class OnlineAsyncTaskThreadTest : public testing::Test
 {
 protected:
+    virtual int32 PollingIntervalInMs() const { return 1; }
+
     void SetUp() override
     {
         GConfig->Clear(GEngineIni);
-        ASSERT_TRUE(GConfig->LoadText(GEngineIni, "[OnlineSubsystem]\nPollingIntervalInMs=1\n"));
+        ASSERT_TRUE(GConfig->LoadText(GEngineIni, "[OnlineSubsystem]\nPollingIntervalInMs=" +
+                                                      std::to_string(PollingIntervalInMs()) + "\n"));
         Manager = std::make_unique<FTestTaskManager>();
         Thread.reset(FRunnableThread::Create(Manager.get(), ManagerThreadName, 131072));
         ASSERT_NE(Thread, nullptr);
@@ -81,5 +84,54 @@ TEST_F(OnlineAsyncTaskThreadTest, ShutdownWithATaskInFlightDeletesEveryTask)
     ShutDown();
     EXPECT_EQ(Journal.Deleted.load(), 2);
     EXPECT_EQ(Journal.Count("Finalize Endless") + Journal.Count("Initialize Waiting"), 0);
+}
+
+// Done once the game thread answers it, as a Web request is by its reply.
+class FAnsweredTask : public FJournalTask
+{
+public:
+    using FJournalTask::FJournalTask;
+
+    void Answer()
+    {
+        bAnswered = true;
+        WakeManagerThread();
+    }
+    void Tick() override
+    {
+        FJournalTask::Tick();
+        if (bAnswered.load())
+        {
+            bWasSuccessful = 1;
+            bIsComplete = 1;
+        }
+    }
+
+private:
+    std::atomic<bool> bAnswered{false};
+};
+
+class OnlineAsyncTaskSlowPollTest : public OnlineAsyncTaskThreadTest
+{
+protected:
+    int32 PollingIntervalInMs() const override { return 1000; }
+};
+
+TEST_F(OnlineAsyncTaskSlowPollTest, AnAnsweredTaskWakesTheThreadInsteadOfWaitingForThePoll)
+{
+    constexpr int32 NumTasks = 5;
+    const auto Start = std::chrono::steady_clock::now();
+    for (int32 Index = 0; Index < NumTasks; ++Index)
+    {
+        const std::string Name = "Answered" + std::to_string(Index);
+        auto* Task = new FAnsweredTask(Journal, Name, 0, ManagerThreadName);
+        Manager->AddToInQueue(Task);
+        // Answered only after its first tick, while the thread waits out its poll.
+        ASSERT_TRUE(TickGameThreadUntil([&] { return Journal.Count("Tick " + Name) > 0; }));
+        Task->Answer();
+        ASSERT_TRUE(TickGameThreadUntil([&] { return Journal.Count("Delete " + Name) > 0; }));
+    }
+    // Waiting for the poll would take about a second per task.
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(NumTasks * 1000 / 2));
 }
 }  // namespace
