@@ -6,7 +6,8 @@
 // Time-outs come from the [HTTP] section of the engine config, read when a request starts:
 // ConnectionTimeout (seconds to connect, default 30), ActivityTimeout (seconds without a byte
 // received, default 30; whole seconds, at least 1) and TotalTimeout (seconds for the whole
-// transfer, default 300; 0 for no limit).
+// transfer, default 300; 0 for no limit). Negative values count as 0, values above about 24 days
+// as 24 days.
 #include "http/HttpRequest.h"
 #include <memory>
 #include <vector>

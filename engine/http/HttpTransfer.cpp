@@ -18,12 +18,14 @@ struct FOptions
     }
 };
 
+// Hostile or mistyped settings are clamped before any conversion to an integer: the seconds,
+// made milliseconds, must fit the 32-bit values libcurl is handed on every platform.
 double ReadSeconds(const char* Key, double Default)
 {
     float Value = 0.0f;
     if (!GConfig || !GConfig->GetFloat("HTTP", Key, Value, GEngineIni))
         return Default;
-    return std::max(0.0, static_cast<double>(Value));
+    return std::clamp(static_cast<double>(Value), 0.0, FHttpTimeouts::MaxSeconds);
 }
 
 long Milliseconds(double Seconds) { return static_cast<long>(std::ceil(Seconds * 1000.0)); }

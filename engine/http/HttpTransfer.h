@@ -7,6 +7,9 @@
 
 struct FHttpTimeouts
 {
+    // The longest time-out a setting can ask for (about 24 days): longer ones are cut to it.
+    static constexpr double MaxSeconds = 2147483.0;
+
     double ConnectionSeconds = 30.0;
     int32 ActivitySeconds = 30;
     double TotalSeconds = 300.0;  // 0: no limit

@@ -1,6 +1,7 @@
 #include "HttpTestFixture.h"
 #include "LoopbackSocketServer.h"
 #include "core/Config.h"
+#include "http/HttpTransfer.h"
 
 namespace
 {
@@ -42,6 +43,37 @@ TEST_F(FHttpTest, StalledReplyTimesOut)
     EXPECT_FALSE(Done.bConnected);
     EXPECT_FALSE(Done.Response);
     EXPECT_EQ(Server->Seen().size(), 1u);
+}
+
+TEST_F(FHttpTest, HostileTimeoutSettingsAreClampedBeforeTheyAreUsed)
+{
+    struct FCase
+    {
+        const char* Ini;
+        double ConnectionSeconds;
+        int32 ActivitySeconds;
+        double TotalSeconds;
+    };
+    const double Max = FHttpTimeouts::MaxSeconds;
+    const FCase Cases[] = {
+        {"[HTTP]\nConnectionTimeout=1e30\nActivityTimeout=1e30\nTotalTimeout=1e30\n", Max, static_cast<int32>(Max), Max},
+        {"[HTTP]\nConnectionTimeout=-5\nActivityTimeout=-1e30\nTotalTimeout=-0.5\n", 0.0, 0, 0.0},
+        {"[HTTP]\nConnectionTimeout=2.5\nActivityTimeout=1.2\nTotalTimeout=7\n", 2.5, 2, 7.0},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Ini);
+        GConfig->LoadText(GEngineIni, Case.Ini);
+        const FHttpTimeouts Timeouts = FHttpTimeouts::FromConfig();
+        EXPECT_DOUBLE_EQ(Timeouts.ConnectionSeconds, Case.ConnectionSeconds);
+        EXPECT_EQ(Timeouts.ActivitySeconds, Case.ActivitySeconds);
+        EXPECT_DOUBLE_EQ(Timeouts.TotalSeconds, Case.TotalSeconds);
+    }
+    // The longest time-outs still make a working request (the conversion to milliseconds holds them).
+    GConfig->LoadText(GEngineIni, Cases[0].Ini);
+    const FCompletion Done = Send(MakeRequest("GET", Server->Url("/echo")));
+    ASSERT_TRUE(Done.Response);
+    EXPECT_EQ(Done.Response->GetResponseCode(), 200);
 }
 
 TEST_F(FHttpTest, CancelEndsARequestInFlight)
