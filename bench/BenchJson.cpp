@@ -1,5 +1,5 @@
-// Reading and writing a 10 MB document (a list of 200,000 objects with an id and a name) with the
-// engine's JSON classes against bare nlohmann-json.
+// Reading and writing a 10 MB document (a list of 200,000 objects with an id and a name), and
+// reading one object of 30,000 fields, with the engine's JSON classes against bare nlohmann-json.
 #include "BenchRatio.h"
 #include "json/JsonSerializer.h"
 #include <cstdio>
@@ -22,9 +22,21 @@ const std::string& DocumentText()
     return Text;
 }
 
+const std::string& WideObjectText()
+{
+    static const std::string Text = [] {
+        nlohmann::ordered_json Object = nlohmann::ordered_json::object();
+        for (int I = 0; I < 30000; ++I)
+            Object.emplace("field" + std::to_string(I), I);
+        return Object.dump();
+    }();
+    return Text;
+}
+
+template <const std::string& (*Document)()>
 void BM_JsonEngineRead(benchmark::State& State)
 {
-    const std::string& Text = DocumentText();
+    const std::string& Text = Document();
     for (auto _ : State)
     {
         FJsonValuePtr Value;
@@ -36,10 +48,10 @@ void BM_JsonEngineRead(benchmark::State& State)
 }
 
 // The baseline, parsed into nlohmann's default (sorted) and ordered documents.
-template <typename TJson>
+template <typename TJson, const std::string& (*Document)() = DocumentText>
 void BM_NlohmannParse(benchmark::State& State)
 {
-    const std::string& Text = DocumentText();
+    const std::string& Text = Document();
     for (auto _ : State)
     {
         TJson Value = TJson::parse(Text);
@@ -73,11 +85,15 @@ void BM_NlohmannDump(benchmark::State& State)
 
 BENCHMARK_TEMPLATE(BM_NlohmannParse, nlohmann::json)->Name("BM_NlohmannParse")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_NlohmannParse, nlohmann::ordered_json)->Name("BM_NlohmannOrderedParse")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonEngineRead)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_JsonEngineRead, DocumentText)->Name("BM_JsonEngineRead")->Unit(benchmark::kMillisecond);
+// The sorted document is the baseline: nlohmann's ordered one searches its fields on every insert.
+BENCHMARK_TEMPLATE(BM_NlohmannParse, nlohmann::json, WideObjectText)->Name("BM_NlohmannParseWide")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_JsonEngineRead, WideObjectText)->Name("BM_JsonEngineReadWide")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_NlohmannDump, nlohmann::json)->Name("BM_NlohmannDump")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_NlohmannDump, nlohmann::ordered_json)->Name("BM_NlohmannOrderedDump")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonEngineWrite)->Unit(benchmark::kMillisecond);
 BENCH_RATIO(BM_JsonEngineRead, BM_NlohmannParse);
 BENCH_RATIO(BM_JsonEngineRead, BM_NlohmannOrderedParse);
+BENCH_RATIO(BM_JsonEngineReadWide, BM_NlohmannParseWide);
 BENCH_RATIO(BM_JsonEngineWrite, BM_NlohmannDump);
 BENCH_RATIO(BM_JsonEngineWrite, BM_NlohmannOrderedDump);

@@ -1,39 +1,10 @@
 #include "json/JsonSerializer.h"
 #include "json/JsonNode.h"
-
-namespace
-{
-// nlohmann's messages start with "[json.exception.<kind>.<id>] "; the rest says where and why.
-FString CleanMessage(const char* What)
-{
-    FString Message = What;
-    if (!Message.empty() && Message.front() == '[')
-    {
-        const size_t End = Message.find("] ");
-        if (End != FString::npos)
-            Message.erase(0, End + 2);
-    }
-    return Message;
-}
-
-FJsonNodePtr Parse(const FString& Text, FString* OutError)
-{
-    try
-    {
-        return std::make_shared<FJsonNode>(FJsonNode::parse(Text));
-    }
-    catch (const std::exception& Error)  // parse errors, numbers out of range, memory
-    {
-        if (OutError)
-            *OutError = CleanMessage(Error.what());
-        return nullptr;
-    }
-}
-}
+#include "json/JsonReader.h"
 
 bool FJsonSerializer::Deserialize(const FString& Text, FJsonObjectPtr& OutObject, FString* OutError)
 {
-    FJsonNodePtr Root = Parse(Text, OutError);
+    FJsonNodePtr Root = FJsonReader::Read(Text, OutError);
     if (!Root)
         return false;
     if (!Root->is_object())
@@ -48,7 +19,7 @@ bool FJsonSerializer::Deserialize(const FString& Text, FJsonObjectPtr& OutObject
 
 bool FJsonSerializer::Deserialize(const FString& Text, FJsonValuePtr& OutValue, FString* OutError)
 {
-    FJsonNodePtr Root = Parse(Text, OutError);
+    FJsonNodePtr Root = FJsonReader::Read(Text, OutError);
     if (!Root)
         return false;
     OutValue = std::make_shared<FJsonValue>(std::move(Root));

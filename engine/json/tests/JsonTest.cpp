@@ -29,6 +29,46 @@ TEST(JsonTest, RoundTripKeepsFieldOrderAndWritesCondensed)
     EXPECT_EQ(FJsonSerializer::Serialize(*Object), Text);
 }
 
+TEST(JsonTest, ANameGivenTwiceKeepsItsFirstPlaceAndItsLastValue)
+{
+    const struct
+    {
+        const char* Text;
+        const char* Written;
+    } Cases[] = {
+        {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        {R"({"a":{"x":1},"b":0,"a":[2,{"a":1,"a":2}]})", R"({"a":[2,{"a":2}],"b":0})"},
+        {R"({"a":[1],"a":{"y":1,"z":2,"y":3}})", R"({"a":{"y":3,"z":2}})"},
+        {R"({"":1,"A":2,"":3})", R"({"":3,"A":2})"},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Text);
+        FJsonObjectPtr Object = ParseObject(Case.Text);
+        ASSERT_TRUE(Object);
+        EXPECT_EQ(FJsonSerializer::Serialize(*Object), Case.Written);
+    }
+}
+
+TEST(JsonTest, AWideObjectKeepsEveryFieldInOrder)
+{
+    constexpr int32 NumFields = 30000;
+    FString Text = "{";
+    std::vector<FString> Expected;
+    for (int32 Index = 0; Index < NumFields; ++Index)
+    {
+        Expected.push_back("k" + std::to_string(NumFields - Index));
+        Text += "\"" + Expected.back() + "\":" + std::to_string(Index) + ",";
+    }
+    Text += "\"k1\":-1}";  // the last field again
+    FJsonObjectPtr Object = ParseObject(Text);
+    ASSERT_TRUE(Object);
+    EXPECT_EQ(Keys(*Object), Expected);
+    int64 Last = 0;
+    EXPECT_TRUE(Object->TryGetNumberField("k1", Last));
+    EXPECT_EQ(Last, -1);
+}
+
 TEST(JsonTest, FieldsKeepTheOrderTheyWereSetInAndReplaceInPlace)
 {
     FJsonObject Object;
@@ -137,6 +177,23 @@ TEST(JsonTest, InvalidTextFailsWithAReasonAndLeavesTheOutputAlone)
     FJsonValuePtr Value;
     EXPECT_FALSE(FJsonSerializer::Deserialize("{", Value));
     EXPECT_FALSE(Value);
+}
+
+TEST(JsonTest, ANulByteAnywhereFailsTheWholeText)
+{
+    using namespace std::string_literals;
+    const FString Cases[] = {
+        "123\0"s, "123\0 456"s, "{\"a\":1}\0"s, "{\"a\":\"x\0y\"}"s, "\0{}"s, "[1,\0 2]"s,
+    };
+    for (const FString& Text : Cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(Text));
+        FJsonValuePtr Value;
+        FString Error;
+        EXPECT_FALSE(FJsonSerializer::Deserialize(Text, Value, &Error));
+        EXPECT_FALSE(Value);
+        EXPECT_NE(Error.find("NUL byte"), FString::npos) << Error;
+    }
 }
 
 TEST(JsonTest, NestedArraysAndObjectsReadThroughViews)
