@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace
 {
 FLogCategory LogConfig("LogConfig");
-
-using FKeyList = std::vector<std::pair<FString, std::vector<FString>>>;
 
 enum class EIniLineKind
 {
@@ -108,39 +107,27 @@ bool ParseIni(const FString& Text, std::vector<FIniLine>& Out)
     return true;
 }
 
-template <typename TKeyList>
-auto FindKey(TKeyList& Keys, std::string_view Key)
-{
-    return std::find_if(Keys.begin(), Keys.end(), [Key](const auto& Entry) { return FStringUtil::EqualsIgnoreCase(Entry.first, Key); });
-}
-
-std::vector<FString>& FindOrAddValues(FKeyList& Keys, const FString& Key)
-{
-    auto Found = FindKey(Keys, Key);
-    if (Found != Keys.end())
-        return Found->second;
-    return Keys.emplace_back(Key, std::vector<FString>{}).second;
-}
-
-void ApplyKeyLine(FKeyList& Keys, const FIniLine& Line)
+// A template only so that it can take the file's private section type.
+template <typename TSection>
+void ApplyKeyLine(TSection& Section, const FIniLine& Line)
 {
     if (Line.Kind == EIniLineKind::Set)
-        FindOrAddValues(Keys, Line.Name) = {Line.Value};
+        Section.FindOrAdd(Line.Name) = {Line.Value};
     else if (Line.Kind == EIniLineKind::Add)
     {
-        std::vector<FString>& Values = FindOrAddValues(Keys, Line.Name);
+        std::vector<FString>& Values = Section.FindOrAdd(Line.Name);
         if (std::find(Values.begin(), Values.end(), Line.Value) == Values.end())
             Values.push_back(Line.Value);
     }
     else
     {
-        auto Found = FindKey(Keys, Line.Name);
-        if (Found == Keys.end())
+        std::vector<FString>* Values = Section.Find(Line.Name);
+        if (!Values)
             return;
         if (Line.Kind == EIniLineKind::Remove)
-            std::erase(Found->second, Line.Value);
-        if (Line.Kind == EIniLineKind::Clear || Found->second.empty())
-            Keys.erase(Found);
+            std::erase(*Values, Line.Value);
+        if (Line.Kind == EIniLineKind::Clear || Values->empty())
+            Section.Remove(Line.Name);
     }
 }
 
@@ -170,6 +157,34 @@ bool GetParsed(const FConfigCacheIni& Config, const FString& Section, const FStr
 }
 }
 
+const std::vector<FString>* FConfigFile::FSection::Find(std::string_view Key) const
+{
+    const auto Found = Index.find(FStringUtil::ToLower(Key));
+    return Found == Index.end() ? nullptr : &Found->second->second;
+}
+
+std::vector<FString>* FConfigFile::FSection::Find(std::string_view Key)
+{
+    return const_cast<std::vector<FString>*>(std::as_const(*this).Find(Key));
+}
+
+std::vector<FString>& FConfigFile::FSection::FindOrAdd(const FString& Key)
+{
+    const auto [Found, bNew] = Index.try_emplace(FStringUtil::ToLower(Key));
+    if (bNew)
+        Found->second = Keys.emplace(Keys.end(), Key, std::vector<FString>{});
+    return Found->second->second;
+}
+
+void FConfigFile::FSection::Remove(std::string_view Key)
+{
+    const auto Found = Index.find(FStringUtil::ToLower(Key));
+    if (Found == Index.end())
+        return;
+    Keys.erase(Found->second);
+    Index.erase(Found);
+}
+
 bool FConfigFile::Combine(const FString& Text)
 {
     std::vector<FIniLine> Lines;
@@ -181,7 +196,7 @@ bool FConfigFile::Combine(const FString& Text)
         if (Line.Kind == EIniLineKind::Section)
             Current = &Sections[FStringUtil::ToLower(Line.Name)];
         else
-            ApplyKeyLine(Current->Keys, Line);
+            ApplyKeyLine(*Current, Line);
     }
     return true;
 }
@@ -191,14 +206,12 @@ const std::vector<FString>* FConfigFile::Find(const FString& Section, const FStr
     const auto FoundSection = Sections.find(FStringUtil::ToLower(Section));
     if (FoundSection == Sections.end())
         return nullptr;
-    const auto& Keys = FoundSection->second.Keys;
-    const auto Found = FindKey(Keys, Key);
-    return Found == Keys.end() ? nullptr : &Found->second;
+    return FoundSection->second.Find(Key);
 }
 
 void FConfigFile::Set(const FString& Section, const FString& Key, const FString& Value)
 {
-    FindOrAddValues(Sections[FStringUtil::ToLower(Section)].Keys, Key) = {Value};
+    Sections[FStringUtil::ToLower(Section)].FindOrAdd(Key) = {Value};
 }
 
 bool FConfigFile::HasSection(const FString& Section) const
@@ -211,7 +224,7 @@ std::vector<FString> FConfigFile::GetKeys(const FString& Section) const
     std::vector<FString> Names;
     const auto Found = Sections.find(FStringUtil::ToLower(Section));
     if (Found != Sections.end())
-        for (const auto& Entry : Found->second.Keys)
+        for (const auto& Entry : Found->second.GetKeys())
             Names.push_back(Entry.first);
     return Names;
 }

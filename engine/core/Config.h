@@ -2,8 +2,11 @@
 // Configuration from ini files: sections of keys, each key holding one or more values
 // ("+Key=Value" appends, "-Key=Value" removes, "Key=Value" replaces, ";" and "#" start comments).
 #include "core/CoreTypes.h"
+#include <list>
 #include <map>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class FConfigFile
@@ -18,10 +21,27 @@ public:
     void Empty() { Sections.clear(); }
 
 private:
-    // Section and key lookups are case-insensitive; keys keep their first spelling.
-    struct FSection
+    // Section and key lookups are case-insensitive; keys keep their first spelling and their
+    // first-set order. Keys are indexed by their lower-case form, so merging is linear in a
+    // section's keys. Not copyable: the index points into the key list.
+    class FSection
     {
-        std::vector<std::pair<FString, std::vector<FString>>> Keys;
+    public:
+        using FKey = std::pair<FString, std::vector<FString>>;
+
+        FSection() = default;
+        FSection(const FSection&) = delete;
+        FSection& operator=(const FSection&) = delete;
+
+        const std::vector<FString>* Find(std::string_view Key) const;
+        std::vector<FString>* Find(std::string_view Key);
+        std::vector<FString>& FindOrAdd(const FString& Key);
+        void Remove(std::string_view Key);
+        const std::list<FKey>& GetKeys() const { return Keys; }
+
+    private:
+        std::list<FKey> Keys;
+        std::unordered_map<FString, std::list<FKey>::iterator> Index;
     };
     std::map<FString, FSection> Sections;  // by lower-case section name
 };

@@ -156,6 +156,28 @@ TEST_F(ConfigTest, SetStringAndKeysKeepFirstSpelling)
     EXPECT_EQ(File.Find("Section", "third"), nullptr);
 }
 
+TEST_F(ConfigTest, AWideSectionKeepsItsKeysInOrderThroughRemovalsAndReturns)
+{
+    constexpr int32 NumKeys = 50000;
+    FString Text = "[Wide]\n";
+    for (int32 Index = 0; Index < NumKeys; ++Index)
+        Text += "Key" + std::to_string(Index) + "=" + std::to_string(Index) + "\n";
+    FConfigFile File;
+    ASSERT_TRUE(File.Combine(Text));
+    ASSERT_TRUE(File.Combine("[wide]\nKEY7=seven\n!Key3\n-Key5=5\n-Key9=other\n+key3=back\n!Absent\n"));
+    std::vector<FString> Expected;
+    for (int32 Index = 0; Index < NumKeys; ++Index)
+        if (Index != 3 && Index != 5)
+            Expected.push_back("Key" + std::to_string(Index));
+    Expected.push_back("key3");  // cleared, then added again under its new spelling at the end
+    EXPECT_EQ(File.GetKeys("Wide"), Expected);
+    EXPECT_EQ(*File.Find("Wide", "key7"), (std::vector<FString>{"seven"}));
+    EXPECT_EQ(*File.Find("Wide", "Key9"), (std::vector<FString>{"9"}));
+    EXPECT_EQ(*File.Find("Wide", "KEY3"), (std::vector<FString>{"back"}));
+    EXPECT_EQ(File.Find("Wide", "Key5"), nullptr);
+    EXPECT_EQ(*File.Find("Wide", "Key49999"), (std::vector<FString>{"49999"}));
+}
+
 TEST_F(ConfigTest, LoadFileReadsAFileAndRefusesAMissingOne)
 {
     const std::filesystem::path Dir = std::filesystem::temp_directory_path();
