@@ -1,7 +1,8 @@
 # Two entry points: `make run` builds and runs Velmor, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 8
 
-.PHONY: setup run test tsan bench
+.PHONY: setup run test tsan bench fuzz
 
 setup:
 	@tools/setup.sh
@@ -24,3 +25,8 @@ tsan: setup
 bench: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
+
+fuzz: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/fuzz.sh $(FUZZ_SECONDS)

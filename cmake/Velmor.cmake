@@ -12,6 +12,10 @@ if(VELMOR_SANITIZE STREQUAL "address-undefined")
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined,float-cast-overflow)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+elseif(VELMOR_SANITIZE STREQUAL "fuzz")
+  # Every library carries libFuzzer's coverage; only the targets in fuzz/ link its main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
 elseif(VELMOR_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
