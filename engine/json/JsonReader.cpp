@@ -1,6 +1,7 @@
 #include "json/JsonReader.h"
 #include "core/StringUtil.h"
 #include "json/JsonNode.h"
+#include <algorithm>
 #include <unordered_map>
 
 namespace
@@ -18,9 +19,9 @@ FString CleanMessage(const char* What)
     return Message;
 }
 
-// Builds a document from the reader's events. Its own field index per open object keeps the
-// build linear in the number of fields: the ordered object alone searches its fields on every
-// insert.
+// Builds a document from the reader's events. Its own field index per open wide object keeps
+// the build linear in the number of fields: the ordered object alone searches its fields on
+// every insert.
 class FDocumentBuilder
 {
 public:
@@ -46,10 +47,10 @@ public:
     {
         FOpenContainer& Object = OpenContainers.back();
         FFieldList& Fields = Object.Node->get_ref<FFields&>();
-        const auto [Found, bNew] = Object.FieldIndex.try_emplace(Name, Fields.size());
-        if (bNew)
-            Fields.emplace_back(std::move(Name), nullptr);
-        Slot = &Fields[Found->second].second;
+        const size_t Position = FindField(Object, Fields, Name);
+        if (Position == Fields.size())
+            AddField(Object, Fields, std::move(Name));
+        Slot = &Fields[Position].second;
         return true;
     }
 
@@ -62,11 +63,35 @@ public:
     const FString& GetMessage() const { return Message; }
 
 private:
+    // Most objects have a handful of fields: searching those is cheaper than indexing them.
+    static constexpr size_t MaxUnindexedFields = 16;
+
     struct FOpenContainer
     {
         FJsonNode* Node;
-        std::unordered_map<FString, size_t> FieldIndex;  // objects only
+        std::unordered_map<FString, size_t> FieldIndex;  // objects past MaxUnindexedFields
     };
+
+    static size_t FindField(const FOpenContainer& Object, const FFieldList& Fields, const FString& Name)
+    {
+        if (Fields.size() <= MaxUnindexedFields)
+        {
+            const auto Found = std::find_if(Fields.begin(), Fields.end(), [&](const auto& Field) { return Field.first == Name; });
+            return static_cast<size_t>(Found - Fields.begin());
+        }
+        const auto Found = Object.FieldIndex.find(Name);
+        return Found == Object.FieldIndex.end() ? Fields.size() : Found->second;
+    }
+
+    static void AddField(FOpenContainer& Object, FFieldList& Fields, FString&& Name)
+    {
+        Fields.emplace_back(std::move(Name), nullptr);
+        if (Fields.size() == MaxUnindexedFields + 1)
+            for (size_t Position = 0; Position < Fields.size(); ++Position)
+                Object.FieldIndex.emplace(Fields[Position].first, Position);
+        else if (Fields.size() > MaxUnindexedFields + 1)
+            Object.FieldIndex.emplace(Fields.back().first, Fields.size() - 1);
+    }
 
     // Into the open array, the field just named, or the root.
     template <typename T>

@@ -1,3 +1,4 @@
+#include "core/StringUtil.h"
 #include "json/JsonSerializer.h"
 #include <gtest/gtest.h>
 
@@ -47,6 +48,22 @@ TEST(JsonTest, ANameGivenTwiceKeepsItsFirstPlaceAndItsLastValue)
         FJsonObjectPtr Object = ParseObject(Case.Text);
         ASSERT_TRUE(Object);
         EXPECT_EQ(FJsonSerializer::Serialize(*Object), Case.Written);
+    }
+    // Past a few fields the reader looks names up differently; the rule stays the same.
+    for (const int32 NumFields : {15, 16, 17, 18, 40})
+    {
+        SCOPED_TRACE(NumFields);
+        FString Text = "{", Written = "{";
+        for (int32 Index = 0; Index < NumFields; ++Index)
+        {
+            Text += Printf("\"f%d\":%d,", Index, Index);
+            Written += Printf("\"f%d\":%d,", Index, Index == 0 || Index == NumFields - 1 ? -Index - 1 : Index);
+        }
+        Text += Printf("\"f0\":-1,\"f%d\":%d}", NumFields - 1, -NumFields);
+        Written.back() = '}';
+        FJsonObjectPtr Object = ParseObject(Text);
+        ASSERT_TRUE(Object);
+        EXPECT_EQ(FJsonSerializer::Serialize(*Object), Written);
     }
 }
 
