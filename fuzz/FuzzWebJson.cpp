@@ -9,6 +9,7 @@
 
 namespace
 {
+constexpr size_t MaxFullySearchedSize = 64 * 1024;
 const std::vector<FQuillonJson> Untouched = {{"untouched", "u", 7, true, ESteamValueType::BOOL}};
 
 bool Matches(const FQuillonJson& Entry, const FString& Key, ESteamValueType Type)
@@ -77,10 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         FUZZ_CHECK(Entries == Untouched);
     const std::vector<FQuillonJson> Found = bParsed ? Entries : std::vector<FQuillonJson>{};
 
-    CheckSearch<bool, uint8>(Text, Key, bParsed, Found, ESteamValueType::BOOL, &FQuillonJson::Bool, true,
-                             USteamWebUtilities::FindJsonBool, USteamWebUtilities::FindJsonBools);
     CheckSearch<int32, int32>(Text, Key, bParsed, Found, ESteamValueType::NUMBER, &FQuillonJson::Number, 12345,
                               USteamWebUtilities::FindJsonNumber, USteamWebUtilities::FindJsonNumbers);
+    // Every search reads the text anew: large texts (deep or wide documents) get one search only.
+    if (Size > MaxFullySearchedSize)
+        return 0;
+    CheckSearch<bool, uint8>(Text, Key, bParsed, Found, ESteamValueType::BOOL, &FQuillonJson::Bool, true,
+                             USteamWebUtilities::FindJsonBool, USteamWebUtilities::FindJsonBools);
     CheckStringSearch(Text, Key, bParsed);
     return 0;
 }

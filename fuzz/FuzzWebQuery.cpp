@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 #include "QuillonWebQuery.h"
 #include "core/StringUtil.h"
+#include "json/JsonSerializer.h"
 #include <nlohmann/json.hpp>
 
 namespace
@@ -59,11 +60,36 @@ std::vector<FString> AsTexts(const std::vector<int32>& Values)
     return Out;
 }
 
+void AddJsonNumber(FuzzedDataProvider& Input, const FString& Name, FQuillonWebQuery& Query, FModel& Model)
+{
+    switch (Input.ConsumeIntegralInRange(0, 2))
+    {
+    case 0:
+    {
+        const int64 Value = Input.ConsumeIntegral<int64>();
+        Query.AddJsonNumber(Name, Value);
+        return Model.SetJson(Name, Value);
+    }
+    case 1:
+    {
+        const uint64 Value = Input.ConsumeIntegral<uint64>();
+        Query.AddJsonNumber(Name, Value);
+        return Model.SetJson(Name, Value);
+    }
+    default:
+    {
+        const double Value = Input.ConsumeFloatingPoint<double>();
+        Query.AddJsonNumber(Name, Value);
+        return Model.SetJson(Name, Value);
+    }
+    }
+}
+
 // One call on the query, and what it should add to the model.
 void ApplyOne(FuzzedDataProvider& Input, FQuillonWebQuery& Query, FModel& Model)
 {
     const FString Name = Input.PickValueInArray(Names);
-    switch (Input.ConsumeIntegralInRange(0, 10))
+    switch (Input.ConsumeIntegralInRange(0, 11))
     {
     case 0:
     {
@@ -116,27 +142,30 @@ void ApplyOne(FuzzedDataProvider& Input, FQuillonWebQuery& Query, FModel& Model)
     }
     case 7:
     {
-        // Bytes that are characters of their own: every form of the bytes agrees on these.
-        std::vector<uint8> Bytes = Input.ConsumeBytes<uint8>(Input.ConsumeIntegralInRange<size_t>(0, 16));
-        for (uint8& Byte : Bytes)
-            Byte = static_cast<uint8>(1 + Byte % 0x7F);
+        const std::vector<uint8> Bytes = Input.ConsumeBytes<uint8>(Input.ConsumeIntegralInRange<size_t>(0, 16));
         Query.AddBytes(Name, Bytes);
         if (!Bytes.empty())
             Model.Add(Name, FString(Bytes.begin(), Bytes.end()));
         break;
     }
     case 8:
-    {
-        const int64 Value = Input.ConsumeIntegral<int64>();
-        Query.AddJsonNumber(Name, Value);
-        Model.SetJson(Name, Value);
+        AddJsonNumber(Input, Name, Query, Model);
         break;
-    }
     case 9:
     {
         const bool bValue = Input.ConsumeBool();
         Query.AddJsonBool(Name, bValue);
         Model.SetJson(Name, bValue);
+        break;
+    }
+    case 10:
+    {
+        // A value built elsewhere: whatever the reader makes of some text, or null.
+        const FString Text = FuzzSupport::TakeText(Input);
+        FJsonValuePtr Value;
+        FJsonSerializer::Deserialize(Text, Value);
+        Query.AddJsonValue(Name, Value);
+        Model.SetJson(Name, Value ? nlohmann::ordered_json::parse(Text) : nlohmann::ordered_json());
         break;
     }
     default:
