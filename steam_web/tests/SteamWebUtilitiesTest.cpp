@@ -45,10 +45,9 @@ TEST(SteamWebUtilities, ParseJsonFlattensNestedObjectsAndObjectsInArraysOnly)
 
 namespace
 {
-// Level i holds k = i and then the next level. Inside arrays, each level is the first element
-// of its parent's array "a", whose second element is an object holding z = i, so the walk must
-// come back up through every level. (The reader copies an object member that another member
-// follows, recursively, so only arrays carry anything after the deep part.)
+// Level i holds k = i, then the next level, then z = i: as member "n" of its object, or as the
+// first element of its array "a" whose second element is an object holding z. Either way the walk
+// must come back up through every level.
 FString NestedText(int32 Depth, bool bInArrays)
 {
     FString Text;
@@ -56,7 +55,7 @@ FString NestedText(int32 Depth, bool bInArrays)
         Text += Printf(bInArrays ? R"({"k":%d,"a":[)" : R"({"k":%d,"n":)", Level);
     Text += Printf(R"({"k":%d})", Depth);
     for (int32 Level = Depth - 1; Level >= 0; --Level)
-        Text += bInArrays ? Printf(R"(,{"z":%d}]})", Level) : FString("}");
+        Text += Printf(bInArrays ? R"(,{"z":%d}]})" : R"(,"z":%d})", Level);
     return Text;
 }
 }
@@ -70,18 +69,17 @@ TEST(SteamWebUtilities, DeeplyNestedDocumentsAreFlattenedInTheirOrder)
         const FString Text = NestedText(Depth, bInArrays);
         std::vector<FQuillonJson> Data;
         ASSERT_TRUE(USteamWebUtilities::ParseJson(Text, Data));
-        ASSERT_EQ(Data.size(), bInArrays ? 2u * Depth + 1 : Depth + 1u);
+        ASSERT_EQ(Data.size(), 2u * Depth + 1);
         for (const int32 Level : {0, 1, Depth - 1, Depth})
         {
             EXPECT_EQ(Data[Level].Key, "k");
             EXPECT_EQ(Data[Level].Number, Level);
         }
-        if (bInArrays)
-            for (const int32 Level : {Depth - 1, 0})
-            {
-                EXPECT_EQ(Data[2 * Depth - Level].Key, "z");
-                EXPECT_EQ(Data[2 * Depth - Level].Number, Level);
-            }
+        for (const int32 Level : {Depth - 1, 0})
+        {
+            EXPECT_EQ(Data[2 * Depth - Level].Key, "z");
+            EXPECT_EQ(Data[2 * Depth - Level].Number, Level);
+        }
     }
 }
 

@@ -86,6 +86,22 @@ TEST(JsonTest, AWideObjectKeepsEveryFieldInOrder)
     EXPECT_EQ(Last, -1);
 }
 
+TEST(JsonTest, AFieldAfterADeeplyNestedOneReadsWithoutRecursing)
+{
+    // Every level holds its nested object first and a field after it, so each object's fields
+    // grow while a deep value is already inside them.
+    constexpr int32 Depth = 200000;
+    FString Text;
+    for (int32 Level = 0; Level < Depth; ++Level)
+        Text += R"({"n":)";
+    Text += "1";
+    for (int32 Level = 0; Level < Depth; ++Level)
+        Text += R"(,"z":2,"y":3,"x":4,"w":5})";
+    FJsonObjectPtr Object = ParseObject(Text);
+    ASSERT_TRUE(Object);
+    EXPECT_EQ(Keys(*Object), (std::vector<FString>{"n", "z", "y", "x", "w"}));
+}
+
 TEST(JsonTest, FieldsKeepTheOrderTheyWereSetInAndReplaceInPlace)
 {
     FJsonObject Object;
