@@ -1,6 +1,8 @@
 #pragma once
 // The simulated ISteamUGC over the Workshop item model (SimUGCItems.h). Its methods are split by
-// subject: SimUGCQueries.cpp (queries and their results), SimUGCPublish.cpp (creation and updates).
+// subject: SimUGCQueries.cpp (queries and their results), SimUGCPublish.cpp (creation and updates),
+// SimUGCSubscriptions.cpp (subscriptions, installed items, downloads), SimUGCUserItems.cpp
+// (favourites, votes, dependencies, playtime).
 #include "ISteamUGC.h"
 #include "SimInterface.h"
 #include "SimUGCItems.h"
@@ -86,6 +88,38 @@ public:
                                             std::uint64_t* BytesTotal) override;
     SteamAPICall_t DeleteItem(PublishedFileId_t PublishedFileID) override;
 
+    // SimUGCSubscriptions.cpp
+    SteamAPICall_t SubscribeItem(PublishedFileId_t PublishedFileID) override;
+    SteamAPICall_t UnsubscribeItem(PublishedFileId_t PublishedFileID) override;
+    std::uint32_t GetNumSubscribedItems() override;
+    std::uint32_t GetSubscribedItems(PublishedFileId_t* PublishedFileIDs, std::uint32_t MaxEntries) override;
+    std::uint32_t GetItemState(PublishedFileId_t PublishedFileID) override;
+    bool GetItemInstallInfo(PublishedFileId_t PublishedFileID, std::uint64_t* SizeOnDisk, char* Folder,
+                            std::uint32_t FolderSize, std::uint32_t* TimeStamp) override;
+    bool GetItemDownloadInfo(PublishedFileId_t PublishedFileID, std::uint64_t* BytesDownloaded,
+                             std::uint64_t* BytesTotal) override;
+    bool DownloadItem(PublishedFileId_t PublishedFileID, bool bHighPriority) override;
+    bool BInitWorkshopForGameServer(DepotId_t WorkshopDepotID, const char* Folder) override;
+    void SuspendDownloads(bool bSuspend) override;
+
+    // SimUGCUserItems.cpp
+    SteamAPICall_t AddItemToFavorites(AppId_t AppID, PublishedFileId_t PublishedFileID) override;
+    SteamAPICall_t RemoveItemFromFavorites(AppId_t AppID, PublishedFileId_t PublishedFileID) override;
+    SteamAPICall_t SetUserItemVote(PublishedFileId_t PublishedFileID, bool bVoteUp) override;
+    SteamAPICall_t GetUserItemVote(PublishedFileId_t PublishedFileID) override;
+    SteamAPICall_t AddDependency(PublishedFileId_t ParentPublishedFileID,
+                                 PublishedFileId_t ChildPublishedFileID) override;
+    SteamAPICall_t RemoveDependency(PublishedFileId_t ParentPublishedFileID,
+                                    PublishedFileId_t ChildPublishedFileID) override;
+    SteamAPICall_t AddAppDependency(PublishedFileId_t PublishedFileID, AppId_t AppID) override;
+    SteamAPICall_t RemoveAppDependency(PublishedFileId_t PublishedFileID, AppId_t AppID) override;
+    SteamAPICall_t GetAppDependencies(PublishedFileId_t PublishedFileID) override;
+    SteamAPICall_t StartPlaytimeTracking(PublishedFileId_t* PublishedFileIDs,
+                                         std::uint32_t NumPublishedFileIDs) override;
+    SteamAPICall_t StopPlaytimeTracking(PublishedFileId_t* PublishedFileIDs,
+                                        std::uint32_t NumPublishedFileIDs) override;
+    SteamAPICall_t StopPlaytimeTrackingForAllItems() override;
+
 private:
     // A query option: Edit(query) on a known handle, false for an unknown or released one.
     template <class FEdit, class... TArgs>
@@ -133,6 +167,25 @@ private:
             Handle, Args...);
     }
 
+    // A call result about one item: the record Make(item, result) gives, with FileNotFound and no
+    // item when the Workshop does not know the id, and OK otherwise (unless Make changes it).
+    template <class FMake, class... TArgs>
+    SteamAPICall_t ItemCall(const char* Method, PublishedFileId_t ID, FMake&& Make, const TArgs&... Args)
+    {
+        return Answer<SteamAPICall_t>(
+            Method,
+            [&](FSteamSimCore& Core) {
+                FSteamSimUGCItem* Item = FindSimUGCItem(Core.State.UGC, ID);
+                return Core.Calls.Start(Make(Item, Item ? k_EResultOK : k_EResultFileNotFound, Core));
+            },
+            Args...);
+    }
+
     // The update's additional previews, starting from its item's on the first edit.
     static std::vector<FSteamSimUGCPreview>& EditedPreviews(FSteamSimUGCUpdate& Update, FSteamSimCore& Core);
 };
+
+// Takes the simulation's lock. Moves the running downloads on, as one pump of the client's
+// callbacks does; called by that pump before it takes the queued callbacks, so a finished
+// download reports in the same pump.
+void PumpSimUGCDownloads();

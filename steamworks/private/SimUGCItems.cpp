@@ -121,6 +121,7 @@ FSteamSimUGCState MakeDefaultSimWorkshop(AppId_t App, CSteamID User, CSteamID Au
     Lanterns.PreviewURL = "https://workshop.example/lanterns.png";
     Lanterns.FileName = "lanterns.map";
     Lanterns.FileSize = 48213;
+    Lanterns.ContentSize = 48213;
     Lanterns.VotesUp = 120;
     Lanterns.VotesDown = 4;
     Lanterns.Score = 0.93f;
@@ -135,13 +136,24 @@ FSteamSimUGCState MakeDefaultSimWorkshop(AppId_t App, CSteamID User, CSteamID Au
     Knight.Description = "Sixteen frames of shiny armour.";
     Knight.VotesUp = 45;
     Knight.Score = 0.81f;
+    Knight.ContentSize = 1572864;
     Workshop.Items.push_back(Knight);
+    // The user has the skin: subscribed and on disk.
+    Workshop.Subscriptions.push_back(Knight.ID);
+    Workshop.Installed[Knight.ID] = {false, false, Knight.ContentSize,
+                                     SimUGCInstallFolder(App, Knight.ID),
+                                     Knight.TimeUpdated};
 
     FSteamSimUGCItem Pack = DefaultItem(2000003, App, User, "Festival Pack", {"Map", "Skin"});
     Pack.FileType = k_EWorkshopFileTypeCollection;
     Pack.Children = {Lanterns.ID, Knight.ID};
     Workshop.Items.push_back(Pack);
     return Workshop;
+}
+
+std::string SimUGCInstallFolder(AppId_t App, PublishedFileId_t ID)
+{
+    return "steamapps/workshop/content/" + std::to_string(App) + "/" + std::to_string(ID);
 }
 
 FSteamSimUGCItem* FindSimUGCItem(FSteamSimUGCState& Workshop, PublishedFileId_t ID)

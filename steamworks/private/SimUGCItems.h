@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
-// A few items of App: two by the user (one a collection of the other two), one by Author.
+// A few items of App: two by the user (one a collection of the other two), one by Author, which
+// the user has subscribed to and installed.
 FSteamSimUGCState MakeDefaultSimWorkshop(AppId_t App, CSteamID User, CSteamID Author);
+
+// Where Steam keeps an app's item on disk.
+std::string SimUGCInstallFolder(AppId_t App, PublishedFileId_t ID);
 
 FSteamSimUGCItem* FindSimUGCItem(FSteamSimUGCState& Workshop, PublishedFileId_t ID);
 // Null for a handle never made or already released.

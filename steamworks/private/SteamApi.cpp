@@ -1,6 +1,7 @@
 #include "SteamApi.h"
 #include "SimFlatApi.h"
 #include "SimInterfaces.h"
+#include "SimUGC.h"
 #include "SteamCallbackRegistry.h"
 
 namespace
@@ -20,6 +21,8 @@ bool IsGameServerRunning()
 
 void RunCallbacks(bool bGameServer)
 {
+    if (!bGameServer)
+        PumpSimUGCDownloads();
     for (FSimQueuedCallback& Queued : FSteamSimCore::Get().TakeCallbacks(bGameServer))
         FSteamCallbackRegistry::Get().Dispatch(Queued.CallbackId, Queued.Record.data(),
                                                static_cast<int>(Queued.Record.size()), bGameServer);

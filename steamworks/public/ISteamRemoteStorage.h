@@ -11,6 +11,10 @@ using UGCHandle_t = std::uint64_t;
 using PublishedFileId_t = std::uint64_t;
 using UGCFileWriteStreamHandle_t = std::uint64_t;
 
+// File names in records: a fixed field, zero-terminated when shorter. Remote storage's records and
+// the Workshop's both use it.
+inline constexpr int k_cchFilenameMax = 260;
+
 inline constexpr UGCHandle_t k_UGCHandleInvalid = 0xFFFFFFFFFFFFFFFFull;
 inline constexpr UGCFileWriteStreamHandle_t k_UGCFileStreamHandleInvalid = 0xFFFFFFFFFFFFFFFFull;
 

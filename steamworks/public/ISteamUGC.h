@@ -1,6 +1,7 @@
 #pragma once
 // Steam's interface to Workshop items, reached through the client user's handle: queries over the
-// items and their details, and the publishing side (create, update through a handle, delete).
+// items and their details; the publishing side (create, update through a handle, delete); and the
+// user's side (subscriptions, downloads, favourites, votes, dependencies, playtime).
 #include "ISteamRemoteStorage.h"
 #include "SteamApiInternal.h"
 #include "SteamApiTypes.h"
@@ -9,6 +10,7 @@
 using UGCQueryHandle_t = std::uint64_t;
 using UGCUpdateHandle_t = std::uint64_t;
 using AccountID_t = std::uint32_t;
+using DepotId_t = std::uint32_t;
 
 // Steam hands out no query or update handle 0.
 inline constexpr UGCQueryHandle_t k_UGCQueryHandleInvalid = 0;
@@ -86,6 +88,18 @@ enum EItemUpdateStatus : std::int32_t
     k_EItemUpdateStatusUploadingContent = 3,
     k_EItemUpdateStatusUploadingPreviewFile = 4,
     k_EItemUpdateStatusCommittingChanges = 5,
+};
+
+// What the user has of an item, as bits.
+enum EItemState : std::uint32_t
+{
+    k_EItemStateNone = 0,
+    k_EItemStateSubscribed = 1,
+    k_EItemStateLegacyItem = 2,
+    k_EItemStateInstalled = 4,
+    k_EItemStateNeedsUpdate = 8,
+    k_EItemStateDownloading = 16,
+    k_EItemStateDownloadPending = 32,
 };
 
 // A list of texts handed to Steam for the duration of one call.
@@ -184,6 +198,49 @@ public:
     virtual EItemUpdateStatus GetItemUpdateProgress(UGCUpdateHandle_t Handle, std::uint64_t* BytesProcessed,
                                                     std::uint64_t* BytesTotal) = 0;
     virtual SteamAPICall_t DeleteItem(PublishedFileId_t PublishedFileID) = 0;
+
+    // The user's side of items. Subscribing and unsubscribing answer with remote storage's
+    // records (RemoteStorageSubscribePublishedFileResult_t, RemoteStorageUnsubscribePublishedFileResult_t),
+    // which Steam also posts as callbacks. A download reports by callback only
+    // (DownloadItemResult_t, then ItemInstalled_t once the item is on disk), from the pump that
+    // finishes it; the download's own answer says only whether it was started.
+    virtual SteamAPICall_t SubscribeItem(PublishedFileId_t PublishedFileID) = 0;
+    virtual SteamAPICall_t UnsubscribeItem(PublishedFileId_t PublishedFileID) = 0;
+    virtual std::uint32_t GetNumSubscribedItems() = 0;
+    // Writes at most MaxEntries ids; answers how many it wrote.
+    virtual std::uint32_t GetSubscribedItems(PublishedFileId_t* PublishedFileIDs, std::uint32_t MaxEntries) = 0;
+    virtual std::uint32_t GetItemState(PublishedFileId_t PublishedFileID) = 0;  // EItemState bits
+    virtual bool GetItemInstallInfo(PublishedFileId_t PublishedFileID, std::uint64_t* SizeOnDisk, char* Folder,
+                                    std::uint32_t FolderSize, std::uint32_t* TimeStamp) = 0;
+    virtual bool GetItemDownloadInfo(PublishedFileId_t PublishedFileID, std::uint64_t* BytesDownloaded,
+                                     std::uint64_t* BytesTotal) = 0;
+    virtual bool DownloadItem(PublishedFileId_t PublishedFileID, bool bHighPriority) = 0;
+    virtual bool BInitWorkshopForGameServer(DepotId_t WorkshopDepotID, const char* Folder) = 0;
+    virtual void SuspendDownloads(bool bSuspend) = 0;
+
+    // Favourites (UserFavoriteItemsListChanged_t) and votes (SetUserItemVoteResult_t,
+    // GetUserItemVoteResult_t).
+    virtual SteamAPICall_t AddItemToFavorites(AppId_t AppID, PublishedFileId_t PublishedFileID) = 0;
+    virtual SteamAPICall_t RemoveItemFromFavorites(AppId_t AppID, PublishedFileId_t PublishedFileID) = 0;
+    virtual SteamAPICall_t SetUserItemVote(PublishedFileId_t PublishedFileID, bool bVoteUp) = 0;
+    virtual SteamAPICall_t GetUserItemVote(PublishedFileId_t PublishedFileID) = 0;
+
+    // Dependencies on other items (AddUGCDependencyResult_t, RemoveUGCDependencyResult_t) and on
+    // apps (AddAppDependencyResult_t, RemoveAppDependencyResult_t, GetAppDependenciesResult_t).
+    virtual SteamAPICall_t AddDependency(PublishedFileId_t ParentPublishedFileID,
+                                         PublishedFileId_t ChildPublishedFileID) = 0;
+    virtual SteamAPICall_t RemoveDependency(PublishedFileId_t ParentPublishedFileID,
+                                            PublishedFileId_t ChildPublishedFileID) = 0;
+    virtual SteamAPICall_t AddAppDependency(PublishedFileId_t PublishedFileID, AppId_t AppID) = 0;
+    virtual SteamAPICall_t RemoveAppDependency(PublishedFileId_t PublishedFileID, AppId_t AppID) = 0;
+    virtual SteamAPICall_t GetAppDependencies(PublishedFileId_t PublishedFileID) = 0;
+
+    // Playtime (StartPlaytimeTrackingResult_t, StopPlaytimeTrackingResult_t).
+    virtual SteamAPICall_t StartPlaytimeTracking(PublishedFileId_t* PublishedFileIDs,
+                                                 std::uint32_t NumPublishedFileIDs) = 0;
+    virtual SteamAPICall_t StopPlaytimeTracking(PublishedFileId_t* PublishedFileIDs,
+                                                std::uint32_t NumPublishedFileIDs) = 0;
+    virtual SteamAPICall_t StopPlaytimeTrackingForAllItems() = 0;
 
 protected:
     ~ISteamUGC() = default;

@@ -7,8 +7,6 @@
 #include <cstdint>
 
 inline constexpr int k_iSteamRemoteStorageCallbacks = 1300;
-// File names in records: a fixed field, zero-terminated when shorter.
-inline constexpr int k_cchFilenameMax = 260;
 
 struct RemoteStorageFileShareResult_t
 {

@@ -1,6 +1,7 @@
 #pragma once
-// What the simulated Steam knows of the Workshop: its items, the queries scripts have made and the
-// item updates they have opened. Tests read and change it through FSteamSimulation::EditState.
+// What the simulated Steam knows of the Workshop: its items, the queries scripts have made, the
+// item updates they have opened, and the user's side: subscriptions, installed copies, downloads,
+// favourites, votes and playtime. Tests read and change it through FSteamSimulation::EditState.
 #include "CSteamID.h"
 #include "ISteamUGC.h"
 #include <cstdint>
@@ -56,6 +57,39 @@ struct FSteamSimUGCItem
     std::string ContentFolder;
     std::string Language;
     std::vector<std::string> ChangeNotes;  // one per submitted update, oldest first
+    std::vector<AppId_t> AppDependencies;
+    std::uint64_t ContentSize = 0;  // what a download of the item fetches, in bytes
+};
+
+// The user's copy of an item on disk.
+struct FSteamSimUGCInstall
+{
+    bool bNeedsUpdate = false;
+    bool bLegacyItem = false;
+    std::uint64_t SizeOnDisk = 0;
+    std::string Folder;
+    std::uint32_t TimeStamp = 0;
+};
+
+// A download Steam has been asked for. Each pump of the client's callbacks moves every running
+// download on by FSteamSimUGCState::DownloadBytesPerPump; the pump that finishes one installs the
+// item and posts ItemInstalled_t and DownloadItemResult_t.
+struct FSteamSimUGCDownload
+{
+    PublishedFileId_t Item = 0;
+    bool bHighPriority = false;
+    bool bStarted = false;  // pending until its first pump
+    std::uint64_t BytesDownloaded = 0;
+    std::uint64_t BytesTotal = 0;
+};
+
+struct FSteamSimUGCVote
+{
+    bool bVotedUp = false;
+    bool bVotedDown = false;
+    bool bVoteSkipped = false;
+
+    bool operator==(const FSteamSimUGCVote&) const = default;
 };
 
 // A query as its options left it; Results is filled when it is sent.
@@ -121,4 +155,16 @@ struct FSteamSimUGCState
     std::uint32_t Now = 1700000000;  // the time new and updated items get
     // Creating and submitting report it, as Steam does for a user who has not accepted it yet.
     bool bUserNeedsToAcceptWorkshopLegalAgreement = false;
+
+    std::vector<PublishedFileId_t> Subscriptions;  // oldest first
+    std::map<PublishedFileId_t, FSteamSimUGCInstall> Installed;
+    std::vector<FSteamSimUGCDownload> Downloads;  // running, in the order asked
+    std::uint64_t DownloadBytesPerPump = 4u << 20;
+    bool bDownloadsSuspended = false;
+    std::vector<PublishedFileId_t> Favorites;
+    std::map<PublishedFileId_t, FSteamSimUGCVote> Votes;
+    std::vector<PublishedFileId_t> PlaytimeTracked;
+    // Set by BInitWorkshopForGameServer.
+    DepotId_t WorkshopDepot = 0;
+    std::string WorkshopFolder;
 };
