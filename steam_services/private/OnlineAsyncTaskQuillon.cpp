@@ -10,10 +10,13 @@ FOnlineAsyncTaskQuillon::FOnlineAsyncTaskQuillon(UQuillonSubsystem* InOwner, Ste
 
 void FOnlineAsyncTaskQuillon::TickTimeout()
 {
-    if (bIsComplete.load() != 0)
-        return;
-    if (Timeout <= 0.0f || GetElapsedTime() > static_cast<double>(Timeout))
+    if (bIsComplete.load() == 0 && HasTimedOut())
         MarkFailed();
+}
+
+bool FOnlineAsyncTaskQuillon::HasTimedOut() const
+{
+    return Timeout <= 0.0f || GetElapsedTime() > static_cast<double>(Timeout);
 }
 
 void FOnlineAsyncTaskQuillon::TickCallResult(const FCallResultSteps& Steps)

@@ -38,6 +38,12 @@ FRemoteStorageSubscribePublishedFileResult::FromRecord(const RemoteStorageSubscr
     return {ToSteamResult(Record.Result), FPublishedFileID(Record.PublishedFileId)};
 }
 
+FRemoteStorageSubscribePublishedFileResult FRemoteStorageSubscribePublishedFileResult::FromUnsubscribeRecord(
+    const RemoteStorageUnsubscribePublishedFileResult_t& Record)
+{
+    return {ToSteamResult(Record.Result), FPublishedFileID(Record.PublishedFileId)};
+}
+
 FRemoteStorageUnsubscribePublishedFileResult
 FRemoteStorageUnsubscribePublishedFileResult::FromRecord(const RemoteStorageUnsubscribePublishedFileResult_t& Record)
 {

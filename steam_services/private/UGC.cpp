@@ -67,10 +67,55 @@ VCLASS_REFLECT(UUGC, "/Script/Quillon")
     B.Function("CreateItem", &UUGC::CreateItem, {"Callback", "ConsumerAppID", "FileType"});
     B.Function("SubmitItemUpdate", &UUGC::SubmitItemUpdate, {"Callback", "Handle", "ChangeNote"});
     B.Function("DeleteItem", &UUGC::DeleteItem, {"Callback", "PublishedFileID"});
+    B.Function("GetNumSubscribedItems", &UUGC::GetNumSubscribedItems);
+    B.Function("DownloadItem", &UUGC::DownloadItem, {"PublishedFileID", "bHighPriority"});
+    B.Function("SuspendDownloads", &UUGC::SuspendDownloads, {"bSuspend"});
+    B.Function("BInitWorkshopForGameServer", &UUGC::BInitWorkshopForGameServer, {"WorkshopDepotID", "Folder"});
+    B.Function("GetSubscribedItems", &UUGC::GetSubscribedItems, {"PublishedFileIDs", "MaxEntries"});
+    B.Function("GetItemState", &UUGC::GetItemState, {"PublishedFileID", "States"});
+    B.Function("GetItemInstallInfo", &UUGC::GetItemInstallInfo,
+               {"PublishedFileID", "SizeOnDisk", "Folder", "TimeStamp"});
+    B.Function("GetItemDownloadInfo", &UUGC::GetItemDownloadInfo,
+               {"PublishedFileID", "BytesDownloaded", "BytesTotal"});
+    B.Function("SubscribeItem", &UUGC::SubscribeItem, {"Callback", "PublishedFileID"});
+    B.Function("UnsubscribeItem", &UUGC::UnsubscribeItem, {"Callback", "PublishedFileID"});
+    B.Function("AddItemToFavorites", &UUGC::AddItemToFavorites, {"Callback", "AppId", "PublishedFileID"});
+    B.Function("RemoveItemFromFavorites", &UUGC::RemoveItemFromFavorites, {"Callback", "AppId", "PublishedFileID"});
+    B.Function("SetUserItemVote", &UUGC::SetUserItemVote, {"Callback", "PublishedFileID", "bVoteUp"});
+    B.Function("GetUserItemVote", &UUGC::GetUserItemVote, {"Callback", "PublishedFileID"});
+    B.Function("AddDependency", &UUGC::AddDependency, {"Callback", "PublishedFileID", "ChildPublishedFileID"});
+    B.Function("RemoveDependency", &UUGC::RemoveDependency,
+               {"Callback", "ParentPublishedFileID", "ChildPublishedFileID"});
+    B.Function("AddAppDependency", &UUGC::AddAppDependency, {"Callback", "PublishedFileID", "AppId"});
+    B.Function("RemoveAppDependency", &UUGC::RemoveAppDependency, {"Callback", "PublishedFileID", "AppId"});
+    B.Function("GetAppDependencies", &UUGC::GetAppDependencies, {"Callback", "PublishedFileID"});
+    B.Function("StartPlaytimeTracking", &UUGC::StartPlaytimeTracking, {"Callback", "PublishedFileID"});
+    B.Function("StopPlaytimeTracking", &UUGC::StopPlaytimeTracking, {"Callback", "PublishedFileIDs"});
+    B.Function("StopPlaytimeTrackingForAllItems", &UUGC::StopPlaytimeTrackingForAllItems, {"Callback"});
 
     B.Property("ItemInstalled", &UUGC::ItemInstalled, CPF_BlueprintAssignable);
     B.Property("DownloadItemResult", &UUGC::DownloadItemResult, CPF_BlueprintAssignable);
     B.Property("UserSubscribedItemsListChanged", &UUGC::UserSubscribedItemsListChanged, CPF_BlueprintAssignable);
+}
+
+int32 UUGC::GetNumSubscribedItems()
+{
+    return Call<int32>(&ISteamUGC::GetNumSubscribedItems);
+}
+
+bool UUGC::DownloadItem(FPublishedFileID PublishedFileID, bool bHighPriority)
+{
+    return Call<bool>(&ISteamUGC::DownloadItem, PublishedFileID, bHighPriority);
+}
+
+void UUGC::SuspendDownloads(bool bSuspend)
+{
+    Call(&ISteamUGC::SuspendDownloads, bSuspend);
+}
+
+bool UUGC::BInitWorkshopForGameServer(int32 WorkshopDepotID, const FString& Folder)
+{
+    return Call<bool>(&ISteamUGC::BInitWorkshopForGameServer, WorkshopDepotID, Folder);
 }
 
 bool UUGC::AddExcludedTag(FUGCQueryHandle Handle, const FString& TagName)
@@ -267,4 +312,85 @@ void UUGC::SubmitItemUpdate(const FOnSubmitItemUpdateResultCallback& Callback, F
 void UUGC::DeleteItem(const FOnUGCDeleteItemResultCallback& Callback, FPublishedFileID PublishedFileID)
 {
     QueueQuillonCall<UGCCalls::DeleteItem>(this, Callback, PublishedFileID);
+}
+
+void UUGC::SubscribeItem(const FOnRemoteStorageSubscribePublishedFileResultCallback& Callback,
+                         FPublishedFileID PublishedFileID)
+{
+    QueueQuillonCall<UGCCalls::SubscribeItem>(this, Callback, PublishedFileID);
+}
+
+void UUGC::UnsubscribeItem(const FOnRemoteStorageSubscribePublishedFileResultCallback& Callback,
+                           FPublishedFileID PublishedFileID)
+{
+    QueueQuillonCall<UGCCalls::UnsubscribeItem>(this, Callback, PublishedFileID);
+}
+
+void UUGC::AddItemToFavorites(const FOnUserFavoriteItemsListChangedCallback& Callback, int32 AppId,
+                              FPublishedFileID PublishedFileID)
+{
+    QueueQuillonCall<UGCCalls::AddItemToFavorites>(this, Callback, AppId, PublishedFileID);
+}
+
+void UUGC::RemoveItemFromFavorites(const FOnUserFavoriteItemsListChangedCallback& Callback, int32 AppId,
+                                   FPublishedFileID PublishedFileID)
+{
+    QueueQuillonCall<UGCCalls::RemoveItemFromFavorites>(this, Callback, AppId, PublishedFileID);
+}
+
+void UUGC::SetUserItemVote(const FOnSetUserItemVoteResultCallback& Callback, FPublishedFileID PublishedFileID,
+                           bool bVoteUp)
+{
+    QueueQuillonCall<UGCCalls::SetUserItemVote>(this, Callback, bVoteUp, PublishedFileID);
+}
+
+void UUGC::GetUserItemVote(const FOnGetUserItemVoteResultCallback& Callback, FPublishedFileID PublishedFileID)
+{
+    QueueQuillonCall<UGCCalls::GetUserItemVote>(this, Callback, PublishedFileID);
+}
+
+void UUGC::AddDependency(const FOnAddUGCDependencyResultCallback& Callback, FPublishedFileID PublishedFileID,
+                         FPublishedFileID ChildPublishedFileID)
+{
+    QueueQuillonCall<UGCCalls::AddUGCDependency>(this, Callback, PublishedFileID, ChildPublishedFileID);
+}
+
+void UUGC::RemoveDependency(const FOnRemoveUGCDependencyResultCallback& Callback,
+                            FPublishedFileID ParentPublishedFileID, FPublishedFileID ChildPublishedFileID)
+{
+    QueueQuillonCall<UGCCalls::RemoveUGCDependency>(this, Callback, ParentPublishedFileID, ChildPublishedFileID);
+}
+
+void UUGC::AddAppDependency(const FOnAddAppDependencyResultCallback& Callback, FPublishedFileID PublishedFileID,
+                            int32 AppId)
+{
+    QueueQuillonCall<UGCCalls::AddAppDependency>(this, Callback, PublishedFileID, AppId);
+}
+
+void UUGC::RemoveAppDependency(const FOnRemoveAppDependencyResultCallback& Callback, FPublishedFileID PublishedFileID,
+                               int32 AppId)
+{
+    QueueQuillonCall<UGCCalls::RemoveAppDependency>(this, Callback, PublishedFileID, AppId);
+}
+
+void UUGC::GetAppDependencies(const FOnGetAppDependenciesResultCallback& Callback, FPublishedFileID PublishedFileID)
+{
+    QueueQuillonCall<UGCCalls::GetAppDependencies>(this, Callback, PublishedFileID);
+}
+
+void UUGC::StartPlaytimeTracking(const FOnStartPlaytimeTrackingResultCallback& Callback,
+                                 const std::vector<FPublishedFileID>& PublishedFileID)
+{
+    QueueQuillonCall<UGCCalls::StartPlaytimeTracking>(this, Callback, PublishedFileID);
+}
+
+void UUGC::StopPlaytimeTracking(const FOnStopPlaytimeTrackingResultCallback& Callback,
+                                const std::vector<FPublishedFileID>& PublishedFileIDs)
+{
+    QueueQuillonCall<UGCCalls::StopPlaytimeTracking>(this, Callback, PublishedFileIDs);
+}
+
+void UUGC::StopPlaytimeTrackingForAllItems(const FOnStopPlaytimeTrackingResultCallback& Callback)
+{
+    QueueQuillonCall<UGCCalls::StopPlaytimeTrackingForAllItems>(this, Callback);
 }

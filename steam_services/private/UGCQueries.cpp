@@ -51,10 +51,7 @@ FUGCQueryHandle UUGC::CreateQueryAllUGCRequest(ESteamUGCQuery QueryType, ESteamU
 
 FUGCQueryHandle UUGC::CreateQueryUGCDetailsRequest(const std::vector<FPublishedFileID>& PublishedFileIDs)
 {
-    std::vector<PublishedFileId_t> IDs;
-    IDs.reserve(PublishedFileIDs.size());
-    for (const FPublishedFileID& ID : PublishedFileIDs)
-        IDs.push_back(ID.Value);
+    std::vector<PublishedFileId_t> IDs = ToSteamPublishedFileIDs(PublishedFileIDs);
     return Call<FUGCQueryHandle>(&ISteamUGC::CreateQueryUGCDetailsRequest, IDs.data(),
                                  static_cast<uint32>(IDs.size()));
 }
@@ -112,9 +109,7 @@ bool UUGC::GetQueryUGCChildren(FUGCQueryHandle Handle, int32 Index, std::vector<
     if (!Call<bool>(&ISteamUGC::GetQueryUGCChildren, Handle, Index, Children.data(),
                     static_cast<uint32>(Children.size())))
         return false;
-    PublishedFileIDs.reserve(Children.size());
-    for (PublishedFileId_t ID : Children)
-        PublishedFileIDs.push_back(FPublishedFileID(ID));
+    PublishedFileIDs = FromSteamPublishedFileIDs(Children);
     return true;
 }
 

@@ -10,6 +10,24 @@ EUGCMatchingUGCType ToSteamMatchingUGCType(ESteamUGCMatchingUGCType Type)
     return Type == ESteamUGCMatchingUGCType::All ? k_EUGCMatchingUGCType_All : static_cast<EUGCMatchingUGCType>(Type);
 }
 
+std::vector<PublishedFileId_t> ToSteamPublishedFileIDs(const std::vector<FPublishedFileID>& IDs)
+{
+    std::vector<PublishedFileId_t> SteamIDs;
+    SteamIDs.reserve(IDs.size());
+    for (const FPublishedFileID& ID : IDs)
+        SteamIDs.push_back(ID.Value);
+    return SteamIDs;
+}
+
+std::vector<FPublishedFileID> FromSteamPublishedFileIDs(const std::vector<PublishedFileId_t>& IDs)
+{
+    std::vector<FPublishedFileID> ScriptIDs;
+    ScriptIDs.reserve(IDs.size());
+    for (PublishedFileId_t ID : IDs)
+        ScriptIDs.push_back(FPublishedFileID(ID));
+    return ScriptIDs;
+}
+
 FSteamUGCDetails FSteamUGCDetails::FromRecord(const SteamUGCDetails_t& Record)
 {
     FSteamUGCDetails Details;

@@ -29,9 +29,11 @@ public:
     UQuillonAsyncAction* Node = nullptr;
 
 protected:
-    // Fails the task once more than Timeout seconds have passed since it was made. A Timeout of 0
-    // or less fails it at its first tick, whatever the clock says.
+    // Fails the task once it has timed out.
     void TickTimeout();
+    // More than Timeout seconds have passed since the task was made. A Timeout of 0 or less has
+    // passed at the first tick, whatever the clock says.
+    bool HasTimedOut() const;
 
     // What a call-result task tells TickCallResult about its call.
     struct FCallResultSteps

@@ -53,13 +53,15 @@ protected:
     }
 };
 
-// A node over one call-result row; TNode is the node class itself.
-template <typename TNode, const auto& Row>
-class TQuillonAsyncAction : public UQuillonAsyncAction
+// A node that reports one (Data, bWasSuccessful) struct through OnCallback; TNode is the node
+// class itself. Most nodes are over a call-result row (TQuillonAsyncAction below); a node whose
+// task is of its own kind derives from this directly.
+template <typename TNode, typename TData>
+class TQuillonDataAsyncAction : public UQuillonAsyncAction
 {
 public:
-    using FRowNode = TQuillonAsyncAction;
-    using FData = TQuillonRowData<Row>;
+    using FRowNode = TQuillonDataAsyncAction;
+    using FData = TData;
     using FCallback = typename TQuillonDelegates<FData>::FCallback;
     using FAsyncCallback = typename TQuillonDelegates<FData>::FAsyncCallback;
 
@@ -69,21 +71,35 @@ public:
     void HandleCallback(const FData& Data, bool bWasSuccessful)
     {
         PostBroadcast([Data, bWasSuccessful](UQuillonAsyncAction& Node) {
-            static_cast<TQuillonAsyncAction&>(Node).OnCallback.Broadcast(Data, bWasSuccessful);
+            static_cast<TQuillonDataAsyncAction&>(Node).OnCallback.Broadcast(Data, bWasSuccessful);
         });
     }
 
+protected:
+    // The delegate a node's task reports to: the node's "HandleCallback".
+    static FCallback NodeCallback(TNode* Node)
+    {
+        FCallback Callback;
+        Callback.BindUFunction(Node, "HandleCallback");
+        return Callback;
+    }
+};
+
+// A node over one call-result row.
+template <typename TNode, const auto& Row>
+class TQuillonAsyncAction : public TQuillonDataAsyncAction<TNode, TQuillonRowData<Row>>
+{
 protected:
     // A factory's body: the row's task with these arguments and time-out, reporting to the node's
     // "HandleCallback".
     template <typename... A>
     static TNode* Launch(UObject* WorldContextObject, float Timeout, A&&... Args)
     {
-        return LaunchNode<TNode>(WorldContextObject, [&](UQuillonSubsystem* Subsystem, TNode* Node) {
-            FCallback Callback;
-            Callback.BindUFunction(Node, "HandleCallback");
-            return new TOnlineAsyncTaskQuillonCall<Row>(Subsystem, Timeout, Node, Callback,
-                                                        typename TQuillonRowType<Row>::FArgs(std::forward<A>(Args)...));
+        using FNode = TQuillonAsyncAction;
+        using FArgs = typename TQuillonRowType<Row>::FArgs;
+        return FNode::template LaunchNode<TNode>(WorldContextObject, [&](UQuillonSubsystem* Subsystem, TNode* Node) {
+            return new TOnlineAsyncTaskQuillonCall<Row>(Subsystem, Timeout, Node, FNode::NodeCallback(Node),
+                                                        FArgs(std::forward<A>(Args)...));
         });
     }
 };

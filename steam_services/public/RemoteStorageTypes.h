@@ -78,6 +78,9 @@ struct FRemoteStorageSubscribePublishedFileResult
     FPublishedFileID PublishedFileID;
     static FRemoteStorageSubscribePublishedFileResult
     FromRecord(const RemoteStorageSubscribePublishedFileResult_t& Record);
+    // The Workshop's unsubscribe call answers in this struct too.
+    static FRemoteStorageSubscribePublishedFileResult
+    FromUnsubscribeRecord(const RemoteStorageUnsubscribePublishedFileResult_t& Record);
     bool operator==(const FRemoteStorageSubscribePublishedFileResult&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Steam's Workshop for scripts: building, sending and reading item queries; creating items and
-// updating them through Steam's update handles; and the download and subscription events.
+// updating them through Steam's update handles; the user's side (subscriptions, installed items,
+// downloads, favourites, votes, dependencies, playtime); and the download and subscription events.
 // Handles and the state behind them are Steam's: the subsystem keeps none of its own. Functions
 // answer their zero value (false, 0, the zero handle) when Steam's Workshop interface is not there.
 #include "QuillonCallbackEvent.h"
@@ -92,6 +93,26 @@ public:
     // Each count as its low 32 bits.
     ESteamItemUpdateStatus GetItemUpdateProgress(FUGCUpdateHandle Handle, int32& BytesProcessed, int32& BytesTotal);
 
+    // The user's side, forwarded to the ISteamUGC method of the same name (UGC.cpp).
+    int32 GetNumSubscribedItems();
+    // Steam's answer says only whether the download was started; the download node reports its end.
+    bool DownloadItem(FPublishedFileID PublishedFileID, bool bHighPriority);
+    void SuspendDownloads(bool bSuspend);
+    bool BInitWorkshopForGameServer(int32 WorkshopDepotID, const FString& Folder);
+
+    // The user's side that converts, guards or buffers (UGCSubscriptions.cpp).
+    // Steam's count; PublishedFileIDs holds all MaxEntries slots, zero ids included. A negative
+    // count asks nothing of Steam; a huge one is bounded first.
+    int32 GetSubscribedItems(std::vector<FPublishedFileID>& PublishedFileIDs, int32 MaxEntries);
+    // Steam's bits; States lists the set ones in the order Downloading, DownloadPending,
+    // Installed, LegacyItem, NeedsUpdate, Subscribed.
+    int32 GetItemState(FPublishedFileID PublishedFileID, std::vector<ESteamItemState>& States);
+    // SizeOnDisk is the low 32 bits of Steam's size. Without the interface both numbers are 0 and
+    // Folder is left as it was.
+    bool GetItemInstallInfo(FPublishedFileID PublishedFileID, int32& SizeOnDisk, FString& Folder, int32& TimeStamp);
+    // Each count as its low 32 bits.
+    bool GetItemDownloadInfo(FPublishedFileID PublishedFileID, int32& BytesDownloaded, int32& BytesTotal);
+
     // Callback-delegate forms of the call results (UGCCalls.h).
     void SendQueryUGCRequest(const FOnSteamUGCQueryCompletedCallback& Callback, FUGCQueryHandle Handle);
     void CreateItem(const FOnCreateItemResultCallback& Callback, int32 ConsumerAppID, ESteamWorkshopFileType FileType);
@@ -99,9 +120,43 @@ public:
     void SubmitItemUpdate(const FOnSubmitItemUpdateResultCallback& Callback, FUGCUpdateHandle Handle,
                           const FString& ChangeNote);
     void DeleteItem(const FOnUGCDeleteItemResultCallback& Callback, FPublishedFileID PublishedFileID);
+    void SubscribeItem(const FOnRemoteStorageSubscribePublishedFileResultCallback& Callback,
+                       FPublishedFileID PublishedFileID);
+    void UnsubscribeItem(const FOnRemoteStorageSubscribePublishedFileResultCallback& Callback,
+                         FPublishedFileID PublishedFileID);
+    void AddItemToFavorites(const FOnUserFavoriteItemsListChangedCallback& Callback, int32 AppId,
+                            FPublishedFileID PublishedFileID);
+    void RemoveItemFromFavorites(const FOnUserFavoriteItemsListChangedCallback& Callback, int32 AppId,
+                                 FPublishedFileID PublishedFileID);
+    void SetUserItemVote(const FOnSetUserItemVoteResultCallback& Callback, FPublishedFileID PublishedFileID,
+                         bool bVoteUp);
+    void GetUserItemVote(const FOnGetUserItemVoteResultCallback& Callback, FPublishedFileID PublishedFileID);
+    void AddDependency(const FOnAddUGCDependencyResultCallback& Callback, FPublishedFileID PublishedFileID,
+                       FPublishedFileID ChildPublishedFileID);
+    void RemoveDependency(const FOnRemoveUGCDependencyResultCallback& Callback, FPublishedFileID ParentPublishedFileID,
+                          FPublishedFileID ChildPublishedFileID);
+    void AddAppDependency(const FOnAddAppDependencyResultCallback& Callback, FPublishedFileID PublishedFileID,
+                          int32 AppId);
+    void RemoveAppDependency(const FOnRemoveAppDependencyResultCallback& Callback, FPublishedFileID PublishedFileID,
+                             int32 AppId);
+    void GetAppDependencies(const FOnGetAppDependenciesResultCallback& Callback, FPublishedFileID PublishedFileID);
+    // The ids are copied into the task.
+    void StartPlaytimeTracking(const FOnStartPlaytimeTrackingResultCallback& Callback,
+                               const std::vector<FPublishedFileID>& PublishedFileID);
+    void StopPlaytimeTracking(const FOnStopPlaytimeTrackingResultCallback& Callback,
+                              const std::vector<FPublishedFileID>& PublishedFileIDs);
+    void StopPlaytimeTrackingForAllItems(const FOnStopPlaytimeTrackingResultCallback& Callback);
 
     // The events.
     FOnItemInstalled ItemInstalled;
     FOnDownloadItemResult DownloadItemResult;
     FOnUserSubscribedItemsListChanged UserSubscribedItemsListChanged;
+
+private:
+    // The Steam callbacks that feed the events, registered in this order.
+    TQuillonEvent<DownloadItemResult_t> DownloadItemResultCallback{this, DownloadItemResult,
+                                                                   &FDownloadItemResult::FromRecord};
+    TQuillonEvent<ItemInstalled_t> ItemInstalledCallback{this, ItemInstalled, &FItemInstalled::FromRecord};
+    TQuillonEvent<UserSubscribedItemsListChanged_t> UserSubscribedItemsListChangedCallback{
+        this, UserSubscribedItemsListChanged, &FUserSubscribedItemsListChanged::FromRecord};
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The script types of the Workshop interface: its enumerations (Steam's numbers, 8 bits wide), an
 // item's details, the structs its call results and events deliver (each made from Steam's record
-// by FromRecord), and their delegates.
+// by FromRecord; those of the user's side in UGCUserTypes.cpp), and their delegates.
 #include "QuillonCallResult.h"
+#include "RemoteStorageTypes.h"
 #include "SteamHandles.h"
 #include "SteamID.h"
 #include "SteamResult.h"
@@ -151,8 +152,24 @@ enum class ESteamItemUpdateStatus : uint8
 };
 VENUM(ESteamItemUpdateStatus)
 
+// Steam's bits of what the user has of an item.
+enum class ESteamItemState : uint8
+{
+    None = 0,
+    Subscribed = 1,
+    LegacyItem = 2,
+    Installed = 4,
+    NeedsUpdate = 8,
+    Downloading = 16,
+    DownloadPending = 32,
+};
+VENUM(ESteamItemState)
+
 // The value Steam receives for a matching type.
 EUGCMatchingUGCType ToSteamMatchingUGCType(ESteamUGCMatchingUGCType Type);
+// Item ids between a script array and Steam's, in order.
+std::vector<PublishedFileId_t> ToSteamPublishedFileIDs(const std::vector<FPublishedFileID>& IDs);
+std::vector<FPublishedFileID> FromSteamPublishedFileIDs(const std::vector<PublishedFileId_t>& IDs);
 
 struct FSteamUGCDetails
 {
@@ -229,12 +246,13 @@ struct FUGCDeleteItemResult
     bool operator==(const FUGCDeleteItemResult&) const = default;
 };
 
-// The payloads of the download and subscription events.
+// The payloads of the download and subscription events; the download node delivers the second.
 struct FItemInstalled
 {
     VSTRUCT(FItemInstalled)
     int32 AppID = 0;
     FPublishedFileID PublishedFileID;
+    static FItemInstalled FromRecord(const ItemInstalled_t& Record);
     bool operator==(const FItemInstalled&) const = default;
 };
 
@@ -244,6 +262,7 @@ struct FDownloadItemResult
     int32 AppID = 0;
     FPublishedFileID PublishedFileID;
     ESteamResult Result = ESteamResult::None;
+    static FDownloadItemResult FromRecord(const DownloadItemResult_t& Record);
     bool operator==(const FDownloadItemResult&) const = default;
 };
 
@@ -251,7 +270,110 @@ struct FUserSubscribedItemsListChanged
 {
     VSTRUCT(FUserSubscribedItemsListChanged)
     int32 AppID = 0;
+    static FUserSubscribedItemsListChanged FromRecord(const UserSubscribedItemsListChanged_t& Record);
     bool operator==(const FUserSubscribedItemsListChanged&) const = default;
+};
+
+// The call results of the user's side. Subscribing and unsubscribing deliver remote storage's
+// FRemoteStorageSubscribePublishedFileResult.
+struct FUserFavoriteItemsListChanged
+{
+    VSTRUCT(FUserFavoriteItemsListChanged)
+    FPublishedFileID PublishedFileID;
+    ESteamResult Result = ESteamResult::None;
+    bool bWasAddRequest = false;
+    static FUserFavoriteItemsListChanged FromRecord(const UserFavoriteItemsListChanged_t& Record);
+    bool operator==(const FUserFavoriteItemsListChanged&) const = default;
+};
+
+struct FSetUserItemVoteResult
+{
+    VSTRUCT(FSetUserItemVoteResult)
+    FPublishedFileID PublishedFileID;
+    ESteamResult Result = ESteamResult::None;
+    bool bVoteUp = false;
+    static FSetUserItemVoteResult FromRecord(const SetUserItemVoteResult_t& Record);
+    bool operator==(const FSetUserItemVoteResult&) const = default;
+};
+
+struct FGetUserItemVoteResult
+{
+    VSTRUCT(FGetUserItemVoteResult)
+    FPublishedFileID PublishedFileID;
+    ESteamResult Result = ESteamResult::None;
+    bool bVotedUp = false;
+    bool bVotedDown = false;
+    bool bVoteSkipped = false;
+    static FGetUserItemVoteResult FromRecord(const GetUserItemVoteResult_t& Record);
+    bool operator==(const FGetUserItemVoteResult&) const = default;
+};
+
+struct FAddUGCDependencyResult
+{
+    VSTRUCT(FAddUGCDependencyResult)
+    ESteamResult Result = ESteamResult::None;
+    FPublishedFileID PublishedFileId;
+    FPublishedFileID ChildPublishedFileId;
+    static FAddUGCDependencyResult FromRecord(const AddUGCDependencyResult_t& Record);
+    bool operator==(const FAddUGCDependencyResult&) const = default;
+};
+
+struct FRemoveUGCDependencyResult
+{
+    VSTRUCT(FRemoveUGCDependencyResult)
+    ESteamResult Result = ESteamResult::None;
+    FPublishedFileID PublishedFileId;
+    FPublishedFileID ChildPublishedFileId;
+    static FRemoveUGCDependencyResult FromRecord(const RemoveUGCDependencyResult_t& Record);
+    bool operator==(const FRemoveUGCDependencyResult&) const = default;
+};
+
+struct FAddAppDependencyResult
+{
+    VSTRUCT(FAddAppDependencyResult)
+    ESteamResult Result = ESteamResult::None;
+    FPublishedFileID PublishedFileID;
+    int32 AppID = 0;
+    static FAddAppDependencyResult FromRecord(const AddAppDependencyResult_t& Record);
+    bool operator==(const FAddAppDependencyResult&) const = default;
+};
+
+struct FRemoveAppDependencyResult
+{
+    VSTRUCT(FRemoveAppDependencyResult)
+    ESteamResult Result = ESteamResult::None;
+    FPublishedFileID PublishedFileID;
+    int32 AppID = 0;
+    static FRemoveAppDependencyResult FromRecord(const RemoveAppDependencyResult_t& Record);
+    bool operator==(const FRemoveAppDependencyResult&) const = default;
+};
+
+struct FGetAppDependenciesResult
+{
+    VSTRUCT(FGetAppDependenciesResult)
+    ESteamResult Result = ESteamResult::None;
+    FPublishedFileID PublishedFileID;
+    std::vector<int32> AppIDs;  // all 32 slots of Steam's answer, those beyond the count 0
+    int32 NumAppDependencies = 0;
+    int32 TotalNumAppDependencies = 0;
+    static FGetAppDependenciesResult FromRecord(const GetAppDependenciesResult_t& Record);
+    bool operator==(const FGetAppDependenciesResult&) const = default;
+};
+
+struct FStartPlaytimeTrackingResult
+{
+    VSTRUCT(FStartPlaytimeTrackingResult)
+    ESteamResult Result = ESteamResult::None;
+    static FStartPlaytimeTrackingResult FromRecord(const StartPlaytimeTrackingResult_t& Record);
+    bool operator==(const FStartPlaytimeTrackingResult&) const = default;
+};
+
+struct FStopPlaytimeTrackingResult
+{
+    VSTRUCT(FStopPlaytimeTrackingResult)
+    ESteamResult Result = ESteamResult::None;
+    static FStopPlaytimeTrackingResult FromRecord(const StopPlaytimeTrackingResult_t& Record);
+    bool operator==(const FStopPlaytimeTrackingResult&) const = default;
 };
 
 // The events.
@@ -268,3 +390,29 @@ DECLARE_QUILLON_CALL_RESULT_DELEGATES(FSubmitItemUpdateResult, FOnSubmitItemUpda
                                       FOnSubmitItemUpdateResultAsyncCallback)
 DECLARE_QUILLON_CALL_RESULT_DELEGATES(FUGCDeleteItemResult, FOnUGCDeleteItemResultCallback,
                                       FOnUGCDeleteItemResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FRemoteStorageSubscribePublishedFileResult,
+                                      FOnRemoteStorageSubscribePublishedFileResultCallback,
+                                      FOnRemoteStorageSubscribePublishedFileResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FUserFavoriteItemsListChanged, FOnUserFavoriteItemsListChangedCallback,
+                                      FOnUserFavoriteItemsListChangedAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FSetUserItemVoteResult, FOnSetUserItemVoteResultCallback,
+                                      FOnSetUserItemVoteResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FGetUserItemVoteResult, FOnGetUserItemVoteResultCallback,
+                                      FOnGetUserItemVoteResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FAddUGCDependencyResult, FOnAddUGCDependencyResultCallback,
+                                      FOnAddUGCDependencyResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FRemoveUGCDependencyResult, FOnRemoveUGCDependencyResultCallback,
+                                      FOnRemoveUGCDependencyResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FAddAppDependencyResult, FOnAddAppDependencyResultCallback,
+                                      FOnAddAppDependencyResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FRemoveAppDependencyResult, FOnRemoveAppDependencyResultCallback,
+                                      FOnRemoveAppDependencyResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FGetAppDependenciesResult, FOnGetAppDependenciesResultCallback,
+                                      FOnGetAppDependenciesResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FStartPlaytimeTrackingResult, FOnStartPlaytimeTrackingResultCallback,
+                                      FOnStartPlaytimeTrackingResultAsyncCallback)
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FStopPlaytimeTrackingResult, FOnStopPlaytimeTrackingResultCallback,
+                                      FOnStopPlaytimeTrackingResultAsyncCallback)
+// The download node's.
+DECLARE_QUILLON_CALL_RESULT_DELEGATES(FDownloadItemResult, FOnDownloadItemResultCallback,
+                                      FOnDownloadItemResultAsyncCallback)

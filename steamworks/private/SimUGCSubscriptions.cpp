@@ -41,8 +41,8 @@ void FinishDownload(FSteamSimCore& Core, const FSteamSimUGCDownload& Download)
         Core.Post(DownloadItemResult_t{Core.State.AppID, Download.Item, k_EResultFileNotFound});
         return;
     }
-    Workshop.Installed[Item->ID] = {false, false, Download.BytesTotal, SimUGCInstallFolder(Item->ConsumerAppID, Item->ID),
-                                    Item->TimeUpdated};
+    Workshop.Installed[Item->ID] = {false, false, Download.BytesTotal,
+                                    SimUGCInstallFolder(Item->ConsumerAppID, Item->ID), Item->TimeUpdated};
     Core.Post(ItemInstalled_t{Item->ConsumerAppID, Item->ID});
     Core.Post(DownloadItemResult_t{Item->ConsumerAppID, Item->ID, k_EResultOK});
 }
