@@ -23,14 +23,34 @@ public:
         UGC->ReleaseQueryUGCRequest(Data.Handle);
     }
 
+    void OnDownloaded(const FDownloadItemResult& Data, bool bWasSuccessful)
+    {
+        Download = Printf("workshop download of %llu: %s (%s)", static_cast<unsigned long long>(Data.PublishedFileID.Value),
+                          StaticEnum<ESteamResult>()->GetNameStringByValue(int64(Data.Result)).c_str(),
+                          bWasSuccessful ? "succeeded" : "failed");
+    }
+
     UUGC* UGC = nullptr;
     std::vector<FString> Lines = {"workshop query: no answer yet"};
+    FString Download = "workshop download: no answer yet";
 };
 
 VCLASS_REFLECT(UVelmorWorkshopListener, "/Script/Velmor")
 {
     B.Function("OnQueryCompleted", &UVelmorWorkshopListener::OnQueryCompleted, {"Data", "bWasSuccessful"});
+    B.Function("OnDownloaded", &UVelmorWorkshopListener::OnDownloaded, {"Data", "bWasSuccessful"});
 }
+
+namespace
+{
+FString StateNames(const std::vector<ESteamItemState>& States)
+{
+    FString Names;
+    for (ESteamItemState State : States)
+        Names += (Names.empty() ? "" : " ") + StaticEnum<ESteamItemState>()->GetNameStringByValue(int64(State));
+    return Names;
+}
+}  // namespace
 
 FSteamWorkshopSample::~FSteamWorkshopSample()
 {
@@ -54,10 +74,25 @@ bool FSteamWorkshopSample::Setup(UWorld* World, UGameInstance* GameInstance, FSt
     Listener->AddToRoot();
     Listener->UGC = UGC;
     Node->OnCallback.AddUniqueUFunction(Listener, "OnQueryCompleted");
+    std::vector<FPublishedFileID> Subscribed;
+    if (UGC->GetSubscribedItems(Subscribed, 1) > 0)
+        if (auto* Download = UQuillonUGCAsyncActionDownloadItem::DownloadItemAsync(World, Subscribed[0], true, 10.0f))
+            Download->OnCallback.AddUniqueUFunction(Listener, "OnDownloaded");
     return true;
 }
 
 void FSteamWorkshopSample::AddLines(std::vector<FString>& Lines) const
 {
     Lines.insert(Lines.end(), Listener->Lines.begin(), Listener->Lines.end());
+    UUGC* UGC = Listener->UGC;
+    std::vector<FPublishedFileID> Subscribed;
+    const int32 Count = UGC->GetSubscribedItems(Subscribed, UGC->GetNumSubscribedItems());
+    Lines.push_back(Printf("workshop subscriptions: %d", Count));
+    for (const FPublishedFileID& Item : Subscribed)
+    {
+        std::vector<ESteamItemState> States;
+        UGC->GetItemState(Item, States);
+        Lines.push_back(Printf("  %llu: ", static_cast<unsigned long long>(Item.Value)) + StateNames(States));
+    }
+    Lines.push_back(Listener->Download);
 }

@@ -277,3 +277,35 @@ TEST_F(UGCUserTest, EventsRegisterDownloadInstallListInThatOrderAndConvertTheirR
     EXPECT_EQ(ListChanged.LastData(), FUserSubscribedItemsListChanged{482});
 }
 }  // namespace
+
+namespace
+{
+template <const auto& Row>
+FString TaskNameOf()
+{
+    return TOnlineAsyncTaskQuillonCall<Row>(nullptr, 1.0f, nullptr, {}, {}).GetTaskName();
+}
+
+TEST(UGCUserTaskNames, AreTheReportedNames)
+{
+    using namespace UGCCalls;
+    const std::vector<std::pair<FString, FString>> Names = {
+        {TaskNameOf<SubscribeItem>(), "SubscribeItem"},
+        {TaskNameOf<UnsubscribeItem>(), "UnsubscribeItem"},
+        {TaskNameOf<AddItemToFavorites>(), "AddItemToFavorites"},
+        {TaskNameOf<RemoveItemFromFavorites>(), "RemoveItemFromFavorites"},
+        {TaskNameOf<SetUserItemVote>(), "SetUserItemVote"},
+        {TaskNameOf<GetUserItemVote>(), "GetUserItemVote"},
+        {TaskNameOf<AddUGCDependency>(), "AddUGCDependency"},
+        {TaskNameOf<RemoveUGCDependency>(), "RemoveUGCDependency"},
+        {TaskNameOf<AddAppDependency>(), "AddAppDependency"},
+        {TaskNameOf<RemoveAppDependency>(), "RemoveAppDependency"},
+        {TaskNameOf<GetAppDependencies>(), "GetAppDependencies"},
+        {TaskNameOf<StartPlaytimeTracking>(), "StartPlaytimeTracking"},
+        {TaskNameOf<StopPlaytimeTracking>(), "StopPlaytimeTracking"},
+        {TaskNameOf<StopPlaytimeTrackingForAllItems>(), "StopPlaytimeTrackingForAllItems"},
+    };
+    for (const auto& [Name, Suffix] : Names)
+        EXPECT_EQ(Name, "FOnlineAsyncTaskQuillonUGC" + Suffix);
+}
+}  // namespace
