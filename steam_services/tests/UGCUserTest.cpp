@@ -6,7 +6,6 @@
 #include "UGC.h"
 #include "UGCAsyncActions.h"
 #include "framework/GameInstance.h"
-#include "framework/Subsystem.h"
 
 namespace
 {
@@ -248,13 +247,7 @@ TEST_F(UGCUserTest, FavouritesVotesAndDependenciesDeliverTheirRecords)
 
 TEST_F(UGCUserTest, EventsRegisterDownloadInstallListInThatOrderAndConvertTheirRecords)
 {
-    Sim.ClearCalls();
-    FSubsystemCollectionBase Unused;
-    UGC().Initialize(Unused);
-    std::vector<FString> Registered;
-    for (const FSteamSimCall& Call : Sim.GetCalls("SteamAPI_RegisterCallback"))
-        Registered.push_back(Call.Arguments);
-    EXPECT_EQ(Registered, (std::vector<FString>{"3406", "3405", "3418"}));
+    EXPECT_EQ(RegisteredOnInitialize(UGC()), (std::vector<FString>{"3406", "3405", "3418"}));
 
     TScriptRecorder<const FDownloadItemResult&> Downloaded;
     TScriptRecorder<const FItemInstalled&> Installed;
