@@ -249,25 +249,14 @@ TEST_F(UGCUserTest, EventsRegisterDownloadInstallListInThatOrderAndConvertTheirR
 {
     EXPECT_EQ(RegisteredOnInitialize(UGC()), (std::vector<FString>{"3406", "3405", "3418"}));
 
-    TScriptRecorder<const FDownloadItemResult&> Downloaded;
-    TScriptRecorder<const FItemInstalled&> Installed;
-    TScriptRecorder<const FUserSubscribedItemsListChanged&> ListChanged;
-    Downloaded.Listen(UGC().DownloadItemResult);
-    Installed.Listen(UGC().ItemInstalled);
-    ListChanged.Listen(UGC().UserSubscribedItemsListChanged);
-    Sim.PostCallback(DownloadItemResult_t{480, 77, static_cast<EResult>(113)});
-    Sim.PostCallback(ItemInstalled_t{481, 78});
-    Sim.PostCallback(UserSubscribedItemsListChanged_t{482});
-    PumpSteamCallbacks();
-    EXPECT_TRUE(Downloaded.Heard.empty()) << "broadcast inside Steam's handler";
-    TickFrames(1);
-    ASSERT_EQ(Downloaded.Heard.size(), 1u);
-    EXPECT_EQ(Downloaded.LastData(), (FDownloadItemResult{480, FPublishedFileID(77), ESteamResult::CantRemoveItem}));
-    EXPECT_EQ(Downloaded.Heard[0].Thread, "GameThread");
-    ASSERT_EQ(Installed.Heard.size(), 1u);
-    EXPECT_EQ(Installed.LastData(), (FItemInstalled{481, FPublishedFileID(78)}));
-    ASSERT_EQ(ListChanged.Heard.size(), 1u);
-    EXPECT_EQ(ListChanged.LastData(), FUserSubscribedItemsListChanged{482});
+    EXPECT_EQ(Deliver<FDownloadItemResult>(UGC().DownloadItemResult,
+                                           DownloadItemResult_t{480, 77, static_cast<EResult>(113)}),
+              (FDownloadItemResult{480, FPublishedFileID(77), ESteamResult::CantRemoveItem}));
+    EXPECT_EQ(Deliver<FItemInstalled>(UGC().ItemInstalled, ItemInstalled_t{481, 78}),
+              (FItemInstalled{481, FPublishedFileID(78)}));
+    EXPECT_EQ(Deliver<FUserSubscribedItemsListChanged>(UGC().UserSubscribedItemsListChanged,
+                                                       UserSubscribedItemsListChanged_t{482}),
+              FUserSubscribedItemsListChanged{482});
 }
 }  // namespace
 
