@@ -1,6 +1,7 @@
 #include "SimFriendsLookup.h"
 #include "SimUGC.h"
 #include <algorithm>
+#include <span>
 
 namespace
 {
@@ -35,9 +36,9 @@ FSimArray<PublishedFileId_t> IdsArg(const PublishedFileId_t* IDs, std::uint32_t 
 }
 
 // A caller's id list; none for a null array.
-std::vector<PublishedFileId_t> Ids(const PublishedFileId_t* IDs, std::uint32_t Count)
+std::span<const PublishedFileId_t> Ids(const PublishedFileId_t* IDs, std::uint32_t Count)
 {
-    return IDs ? std::vector<PublishedFileId_t>(IDs, IDs + Count) : std::vector<PublishedFileId_t>();
+    return IDs ? std::span<const PublishedFileId_t>(IDs, Count) : std::span<const PublishedFileId_t>();
 }
 
 EResult ListResult(const PublishedFileId_t* IDs, std::uint32_t Count)
