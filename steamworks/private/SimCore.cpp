@@ -48,6 +48,7 @@ void FSteamSimCore::ResetLocked()
     Scripts.Clear();
     Log.Clear();
     Calls.Clear();
+    ServerBrowser.Clear();
     ClientCallbacks.clear();
     ServerCallbacks.clear();
     bAvailable.store(true);

@@ -4,6 +4,7 @@
 #include "SimCallLog.h"
 #include "SimCallResults.h"
 #include "SimScripts.h"
+#include "SimServerBrowser.h"
 #include "SteamSimulation.h"
 #include <array>
 #include <atomic>
@@ -31,6 +32,7 @@ public:
     FSimScripts Scripts;
     FSimCallLog Log;
     FSimCallResults Calls;
+    FSimServerBrowser ServerBrowser;
 
     std::atomic<bool> bAvailable{true};
     // Whether this process runs a game server (it does not, unless a test says so).

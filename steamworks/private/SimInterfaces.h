@@ -2,6 +2,7 @@
 // One simulated object per interface, and the lookup of an interface by its version text.
 #include "SimApps.h"
 #include "SimFriends.h"
+#include "SimMatchmakingServers.h"
 #include "SimRemotePlay.h"
 #include "SimInventory.h"
 #include "SimRemoteStorage.h"
@@ -18,7 +19,6 @@ class FSimGameServer final : public ISteamGameServer {};
 class FSimGameServerStats final : public ISteamGameServerStats {};
 class FSimInput final : public ISteamInput {};
 class FSimMatchmaking final : public ISteamMatchmaking {};
-class FSimMatchmakingServers final : public ISteamMatchmakingServers {};
 class FSimMusic final : public ISteamMusic {};
 class FSimNetworking final : public ISteamNetworking {};
 class FSimNetworkingUtils final : public ISteamNetworkingUtils {};

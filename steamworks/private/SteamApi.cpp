@@ -26,6 +26,9 @@ void RunCallbacks(bool bGameServer)
     for (FSimQueuedCallback& Queued : FSteamSimCore::Get().TakeCallbacks(bGameServer))
         FSteamCallbackRegistry::Get().Dispatch(Queued.CallbackId, Queued.Record.data(),
                                                static_cast<int>(Queued.Record.size()), bGameServer);
+    // The server browser answers its requests from the client's pump, as Steam does.
+    if (!bGameServer)
+        DeliverSimServerAnswers(FSteamSimCore::Get());
 }
 
 // Handle 0 names no user: it finds only the interfaces that belong to none.

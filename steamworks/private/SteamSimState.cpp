@@ -166,6 +166,7 @@ FSteamSimState FSteamSimState::MakeDefault()
     State.Friends.FollowerCounts = {{State.User.SteamID.ToUint64(), 2}, {AshID.ToUint64(), 10}};
     State.UGC = MakeDefaultSimWorkshop(State.AppID, State.User.SteamID, AshID);
     State.UserStats = MakeDefaultSimUserStats(State);
+    State.MatchmakingServers = MakeDefaultSimServers();
     return State;
 }
 

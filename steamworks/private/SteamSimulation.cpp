@@ -179,3 +179,21 @@ void FSteamSimulation::RaiseWarning(int Severity, const char* Text)
     if (SteamAPIWarningMessageHook_t Hook = Core().Hook.load())
         Hook(Severity, Text);
 }
+
+void FSteamSimulation::HoldServerAnswers(bool bHold)
+{
+    std::lock_guard Guard(Core().Lock);
+    Core().ServerBrowser.Hold(bHold);
+}
+
+void FSteamSimulation::LetServerAnswersThrough(int Count)
+{
+    std::lock_guard Guard(Core().Lock);
+    Core().ServerBrowser.LetThrough(Count);
+}
+
+int FSteamSimulation::GetPendingServerAnswers() const
+{
+    std::lock_guard Guard(Core().Lock);
+    return Core().ServerBrowser.NumPending();
+}

@@ -4,6 +4,7 @@
 #include "SteamApiTypes.h"
 #include "SteamSimFriendsState.h"
 #include "SteamSimInventoryState.h"
+#include "SteamSimMatchmakingServersState.h"
 #include "SteamSimRemoteStorageState.h"
 #include "SteamSimAppsState.h"
 #include "SteamSimRemotePlayState.h"
@@ -39,6 +40,7 @@ struct FSteamSimState
     FSteamSimUGCState UGC;  // the Workshop
     FSteamSimUserStatsState UserStats;
     FSteamSimInventoryState Inventory;
+    FSteamSimMatchmakingServersState MatchmakingServers;  // the server browser
     std::map<int, FSteamSimImage> Images;  // by image handle
     int NextImage = 1;
     // Apps and app list, utilities and video, remote play and screenshots.

@@ -148,4 +148,11 @@ public:
 
     // Runs the installed warning hook on the calling thread, as Steam does for the call that warns.
     void RaiseWarning(int Severity, const char* Text);
+
+    // The server browser's answers (servers, pings, rules), which the client's pump delivers in
+    // the order they were queued. While held, a pump delivers only the answers let through since;
+    // answers to a request that was cancelled or released are dropped, never delivered.
+    void HoldServerAnswers(bool bHold);
+    void LetServerAnswersThrough(int Count);
+    int GetPendingServerAnswers() const;
 };
