@@ -34,6 +34,8 @@ protected:
     // Runs Broadcast on the node at the game thread's next drain, then marks the node ready to
     // destroy; nothing when the node is gone by then. Any thread.
     void PostBroadcast(std::function<void(UQuillonAsyncAction& Node)> Broadcast);
+    // The same for a node that reports more than once: it stays until a later broadcast releases it.
+    void PostBroadcastAndStay(std::function<void(UQuillonAsyncAction& Node)> Broadcast);
 
     // The factory's steps around the task: null, with nothing made or queued, when the world
     // context leads to no Quillon subsystem. MakeTask(Subsystem, Node) builds the node's task.
@@ -51,6 +53,9 @@ protected:
         Node->Activate();
         return Node;
     }
+
+private:
+    void PostToNode(std::function<void(UQuillonAsyncAction& Node)> Broadcast, bool bThenRelease);
 };
 
 // A node that reports one (Data, bWasSuccessful) struct through OnCallback; TNode is the node
