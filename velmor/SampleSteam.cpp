@@ -2,7 +2,8 @@
 // of the simulated Steam handed to a script listener on the game thread, the local persona and
 // friends list, a follower count fetched through a latent node, a cloud file written and read back,
 // one Workshop query, the application, the installed ones and the Remote Play sessions, stats and
-// a leaderboard score (SampleSteamUserStats.cpp), and the user's items.
+// a leaderboard score (SampleSteamUserStats.cpp), the user's items, and one server list
+// (SampleSteamServers.cpp).
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -12,6 +13,7 @@
 #include "SampleSteamApps.h"
 #include "SampleSteamInventory.h"
 #include "SampleSteamRemoteStorage.h"
+#include "SampleSteamServers.h"
 #include "SampleSteamUGC.h"
 #include "SampleSteamUserStats.h"
 #include "SteamSimulation.h"
@@ -87,6 +89,8 @@ public:
         FollowerNode->OnCallback.AddUniqueUFunction(Listener, "OnFollowerCount");
         if (!Workshop.Setup(World, GameInstance, OutError))
             return false;
+        if (!ServerBrowser.Setup(World, OutError))
+            return false;
         return UserStats.Setup(GameInstance, OutError);
     }
 
@@ -124,6 +128,7 @@ public:
         Workshop.AddLines(Lines);
         UserStats.AddLines(Lines);
         AddInventoryLines(Friends->GetGameInstance(), Lines);
+        ServerBrowser.AddLines(Lines);
         return Lines;
     }
 
@@ -153,6 +158,7 @@ private:
     UVelmorSteamListener* Listener = nullptr;
     FSteamWorkshopSample Workshop;
     FSteamUserStatsSample UserStats;
+    FSteamServerBrowserSample ServerBrowser;
     bool bRaised = false;
 };
 }
