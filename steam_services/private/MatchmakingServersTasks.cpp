@@ -16,6 +16,10 @@ FOnlineAsyncTaskQuillonServerBrowser::FOnlineAsyncTaskQuillonServerBrowser(UQuil
 
 FOnlineAsyncTaskQuillonServerBrowser::~FOnlineAsyncTaskQuillonServerBrowser()
 {
+    // The request has been ended by now; an answer that was already inside the task finishes first.
+    {
+        std::lock_guard Guard(Lock);
+    }
     UQuillonSubsystem* Current = WeakOwner.Get();
     if (Current && Current->*Slot == this)
         Current->*Slot = nullptr;

@@ -32,12 +32,13 @@ VCLASS_REFLECT(UServerFilter, "/Script/Quillon")
 
 namespace
 {
-// At most the field's size, and its last byte always zero.
+// At most the field's size, zero-filled after the text, and its last byte always zero.
 template <size_t N>
 void CopyField(char (&Field)[N], const char* Text)
 {
-    std::strncpy(Field, Text, N);
-    Field[N - 1] = '\0';
+    const size_t Length = strnlen(Text, N - 1);
+    std::memcpy(Field, Text, Length);
+    std::memset(Field + Length, 0, N - Length);
 }
 }  // namespace
 

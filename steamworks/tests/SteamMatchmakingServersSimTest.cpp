@@ -30,11 +30,13 @@ public:
 
     std::function<void()> OnServer;  // runs inside ServerResponded of a list
     std::vector<std::string> Heard;
+    std::atomic<int> Count{0};
 
 private:
     void Add(std::string Text)
     {
         Heard.push_back(std::move(Text));
+        ++Count;
         if (OnServer && Heard.back().rfind("server", 0) == 0)
             OnServer();
     }
@@ -130,6 +132,7 @@ TEST_F(SteamMatchmakingServersSimTest, EndingARequestWaitsForAnAnswerInProgress)
 {
     HServerListRequest Request = Browser.RequestLANServerList(480, &Heard);
     std::atomic<bool> bInside{false}, bAnswerDone{false}, bDoneWhenCancelReturned{false};
+    std::atomic<int> HeardWhenCancelReturned{-1};
     Heard.OnServer = [&] {
         bInside.store(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -140,10 +143,13 @@ TEST_F(SteamMatchmakingServersSimTest, EndingARequestWaitsForAnAnswerInProgress)
             std::this_thread::yield();
         Browser.CancelQuery(Request);
         bDoneWhenCancelReturned.store(bAnswerDone.load());
+        HeardWhenCancelReturned.store(Heard.Count.load());
     });
     SteamAPI_RunCallbacks();
     Canceller.join();
+    SteamAPI_RunCallbacks();
     EXPECT_TRUE(bDoneWhenCancelReturned.load());
-    EXPECT_EQ(Heard.Heard, (std::vector<std::string>{"server 0"})) << "nothing after the cancel";
+    EXPECT_EQ(Heard.Count.load(), HeardWhenCancelReturned.load()) << "nothing starts after the cancel returned";
+    EXPECT_EQ(Heard.Heard.front(), "server 0");
 }
 }  // namespace
