@@ -59,7 +59,7 @@ class ISteamMatchmakingServers
 public:
     static constexpr const char* Version = "SteamMatchMakingServers002";
 
-    // Filters is the address of a pointer to Filters' count of pairs; Steam reads them during the call.
+    // Filters is the address of a pointer to FilterCount pairs; Steam reads them during the call.
     virtual HServerListRequest RequestInternetServerList(AppId_t App, MatchMakingKeyValuePair_t** Filters,
                                                          std::uint32_t FilterCount,
                                                          ISteamMatchmakingServerListResponse* Response) = 0;
