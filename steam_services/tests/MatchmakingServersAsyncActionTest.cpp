@@ -157,7 +157,9 @@ TEST_F(FMatchmakingServersTest, QueriesCancelledWhileSteamAnswersOnItsThreadHear
                                             nullptr);
         if (Round > 0)
             HeardAtCancel.push_back(Heard[Round - 1]->Heard.size());
-        Nodes.push_back(std::make_unique<FListened>(RequestInternet(World)));
+        // Asking for every server, so the list ends at its refresh rather than at MaxResults.
+        Nodes.push_back(std::make_unique<FListened>(
+            FListNode::RequestInternetServerListAsync(World, 480, 1000.0f, 1000, false, nullptr)));
         FPingHeard Pinged;
         Servers().PingServer(Pinged.Bind<FOnPingServerCallback>(), "10.0.0.5", 27016);
         // Cancelled by the next round once Steam is answering it.
