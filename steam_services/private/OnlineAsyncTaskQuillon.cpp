@@ -22,7 +22,7 @@ bool FOnlineAsyncTaskQuillon::HasTimedOut() const
 void FOnlineAsyncTaskQuillon::TickCallResult(const FCallResultSteps& Steps)
 {
     TickTimeout();
-    ISteamUtils* Utils = SteamUtils();
+    ISteamUtils* Utils = QuillonSteam::GetInterface<ISteamUtils>(Steps.Side);
     if (bIsComplete.load() != 0)
         return;
     if (!Utils || Steps.bInterfaceMissing)

@@ -3,6 +3,7 @@
 // the "Quillon" task thread until it completes or the task's time-out passes, and reported on the
 // game thread. A call's own task is one row (OnlineAsyncTaskQuillonCall.h); this base holds what
 // every such task shares.
+#include "QuillonSteamCall.h"
 #include "SteamApiTypes.h"
 #include "online/OnlineAsyncTask.h"
 #include <functional>
@@ -47,6 +48,8 @@ protected:
         std::function<bool()> RecordSucceeded;
         // A task that checks its own interface up front found it missing at this tick.
         bool bInterfaceMissing = false;
+        // Whose utilities poll the call: the client's, or the game server's for its own calls.
+        QuillonSteam::ESteamSide Side = QuillonSteam::ESteamSide::Client;
     };
     // One poll of a call result: time-out, the interfaces it needs, the call (once), its
     // completion, its record and the success rule.

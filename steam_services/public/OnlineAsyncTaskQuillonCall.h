@@ -34,7 +34,7 @@ public:
         const bool bInterfaceMissing = Row.InterfaceCheck == EQuillonInterfaceCheck::UpFront && !Row.GetInterface();
         TickCallResult({[this] { return IssueCall(); }, &Record, static_cast<int32>(sizeof(FRecord)),
                         FRecord::k_iCallback, [this] { return static_cast<bool>(Row.Succeeded(Record)); },
-                        bInterfaceMissing});
+                        bInterfaceMissing, Row.Side});
     }
 
     void TriggerDelegates() override

@@ -10,7 +10,9 @@
 //
 // The call's parameters after the interface are the arguments the task stores (as owned values)
 // until its first tick makes the call on the task thread. A last argument of
-// EQuillonInterfaceCheck::UpFront makes the task check its own interface at every tick.
+// EQuillonInterfaceCheck::UpFront makes the task check its own interface at every tick. A game
+// server's row is made with QuillonServerCallResult: its task polls the game server's utilities.
+#include "QuillonSteamCall.h"
 #include "SteamApiTypes.h"
 #include "object/Reflection.h"
 #include <tuple>
@@ -79,6 +81,9 @@ struct TQuillonCallResult
     FSucceeded Succeeded;
     FConvert Convert;
     EQuillonInterfaceCheck InterfaceCheck;
+    // Whose utilities poll the call: Steam delivers a game server's call results to the game
+    // server's own instance.
+    QuillonSteam::ESteamSide Side = QuillonSteam::ESteamSide::Client;
 };
 
 template <typename TRecord, typename TInterface, typename FCall, typename FSucceeded, typename FConvert>
@@ -87,6 +92,14 @@ QuillonCallResult(const char* TaskName, TInterface* (*GetInterface)(), FCall Cal
                   FConvert Convert, EQuillonInterfaceCheck InterfaceCheck = EQuillonInterfaceCheck::UtilitiesOnly)
 {
     return {TaskName, GetInterface, Call, Succeeded, Convert, InterfaceCheck};
+}
+
+template <typename TRecord, typename TInterface, typename FCall, typename FSucceeded, typename FConvert>
+constexpr TQuillonCallResult<TRecord, TInterface, FCall, FSucceeded, FConvert>
+QuillonServerCallResult(const char* TaskName, TInterface* (*GetInterface)(), FCall Call, FSucceeded Succeeded,
+                        FConvert Convert, EQuillonInterfaceCheck InterfaceCheck = EQuillonInterfaceCheck::UtilitiesOnly)
+{
+    return {TaskName, GetInterface, Call, Succeeded, Convert, InterfaceCheck, QuillonSteam::ESteamSide::GameServer};
 }
 
 // The types of a row given as a template argument.

@@ -138,6 +138,13 @@ I* GetInterface()
         return SteamUserInterface<I>();
 }
 
+// The same, for a side known only at run time.
+template <typename I>
+I* GetInterface(ESteamSide Side)
+{
+    return Side == ESteamSide::GameServer ? GetInterface<I, ESteamSide::GameServer>() : GetInterface<I>();
+}
+
 // Method's answer as TOut, or Fallback when the interface is not there on that side.
 template <ESteamSide Side, typename TOut, typename I, typename R, typename... P, typename... A>
 TOut CallOnOr(TOut Fallback, R (I::*Method)(P...), A&&... Args)

@@ -2,6 +2,7 @@
 // One simulated object per interface, and the lookup of an interface by its version text.
 #include "SimApps.h"
 #include "SimFriends.h"
+#include "SimGameServer.h"
 #include "SimMatchmakingServers.h"
 #include "SimRemotePlay.h"
 #include "SimInventory.h"
@@ -15,8 +16,6 @@
 
 // Interfaces whose methods nobody calls yet still answer their accessor.
 class FSimGameSearch final : public ISteamGameSearch {};
-class FSimGameServer final : public ISteamGameServer {};
-class FSimGameServerStats final : public ISteamGameServerStats {};
 class FSimInput final : public ISteamInput {};
 class FSimMatchmaking final : public ISteamMatchmaking {};
 class FSimMusic final : public ISteamMusic {};

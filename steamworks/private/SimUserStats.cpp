@@ -66,9 +66,13 @@ FSteamSimUserStatsValues* FindSimValues(FSteamSimState& State, CSteamID User)
     return It == Stats.Others.end() ? nullptr : &It->second;
 }
 
+}
+
+namespace
+{
 // Reads a stat of the type T names from Values.
 template <class T>
-bool ReadStat(FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Name, T* Data)
+bool ReadStat(FSteamSimState& State, const FSteamSimUserStatsValues& Values, const std::string& Name, T* Data)
 {
     const FSteamSimStatDef* Stat = FindSimStat(State, Name);
     if constexpr (std::is_same_v<T, std::int32_t>)
@@ -85,9 +89,21 @@ bool ReadStat(FSteamSimState& State, FSteamSimUserStatsValues& Values, const std
     }
     return true;
 }
+}
 
-bool ReadAchievement(FSteamSimState& State, const FSteamSimUserStatsValues& Values, const std::string& Name,
-                     bool* bAchieved, std::uint32_t* UnlockTime)
+bool ReadSimStat(FSteamSimState& State, const FSteamSimUserStatsValues& Values, const std::string& Name,
+                 std::int32_t* Data)
+{
+    return ReadStat(State, Values, Name, Data);
+}
+
+bool ReadSimStat(FSteamSimState& State, const FSteamSimUserStatsValues& Values, const std::string& Name, float* Data)
+{
+    return ReadStat(State, Values, Name, Data);
+}
+
+bool ReadSimAchievement(FSteamSimState& State, const FSteamSimUserStatsValues& Values, const std::string& Name,
+                        bool* bAchieved, std::uint32_t* UnlockTime)
 {
     if (!FindSimAchievement(State, Name))
         return false;
@@ -96,6 +112,34 @@ bool ReadAchievement(FSteamSimState& State, const FSteamSimUserStatsValues& Valu
     SimWrite(UnlockTime, It == Values.Unlocked.end() ? 0u : It->second);
     return true;
 }
+
+bool WriteSimStat(FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Name, std::int32_t Data)
+{
+    if (!IsIntStat(FindSimStat(State, Name)))
+        return false;
+    Values.Ints[Name] = Data;
+    return true;
+}
+
+// Average-rate stats are set only through WriteSimAvgRate.
+bool WriteSimStat(FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Name, float Data)
+{
+    const FSteamSimStatDef* Stat = FindSimStat(State, Name);
+    if (!Stat || Stat->Type != ESteamSimStatType::Float)
+        return false;
+    Values.Floats[Name] = Data;
+    return true;
+}
+
+// The rate of this session alone: enough to show what Steam was handed.
+bool WriteSimAvgRate(FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Name,
+                     float CountThisSession, double SessionLength)
+{
+    const FSteamSimStatDef* Stat = FindSimStat(State, Name);
+    if (!Stat || Stat->Type != ESteamSimStatType::AvgRate || !(SessionLength > 0.0))
+        return false;
+    Values.Floats[Name] = static_cast<float>(CountThisSession / SessionLength);
+    return true;
 }
 
 template <class FGet>
@@ -144,41 +188,25 @@ bool FSimUserStats::SetStat(const char* Name, std::int32_t Data)
 {
     return Answer<bool>(
         "SetStat",
-        [&](FSteamSimCore& Core) {
-            if (!IsIntStat(FindSimStat(Core.State, SimName(Name))))
-                return false;
-            Core.State.UserStats.Local.Ints[SimName(Name)] = Data;
-            return true;
-        },
+        [&](FSteamSimCore& Core) { return WriteSimStat(Core.State, Core.State.UserStats.Local, SimName(Name), Data); },
         Name, Data);
 }
 
-// Average-rate stats are set only through UpdateAvgRateStat.
 bool FSimUserStats::SetStat(const char* Name, float Data)
 {
     return Answer<bool>(
         "SetStat",
-        [&](FSteamSimCore& Core) {
-            const FSteamSimStatDef* Stat = FindSimStat(Core.State, SimName(Name));
-            if (!Stat || Stat->Type != ESteamSimStatType::Float)
-                return false;
-            Core.State.UserStats.Local.Floats[SimName(Name)] = Data;
-            return true;
-        },
+        [&](FSteamSimCore& Core) { return WriteSimStat(Core.State, Core.State.UserStats.Local, SimName(Name), Data); },
         Name, Data);
 }
 
-// The rate of this session alone: enough to show what Steam was handed.
 bool FSimUserStats::UpdateAvgRateStat(const char* Name, float CountThisSession, double SessionLength)
 {
     return Answer<bool>(
         "UpdateAvgRateStat",
         [&](FSteamSimCore& Core) {
-            const FSteamSimStatDef* Stat = FindSimStat(Core.State, SimName(Name));
-            if (!Stat || Stat->Type != ESteamSimStatType::AvgRate || !(SessionLength > 0.0))
-                return false;
-            Core.State.UserStats.Local.Floats[SimName(Name)] = static_cast<float>(CountThisSession / SessionLength);
-            return true;
+            return WriteSimAvgRate(Core.State, Core.State.UserStats.Local, SimName(Name), CountThisSession,
+                                   SessionLength);
         },
         Name, CountThisSession, SessionLength);
 }
@@ -223,7 +251,7 @@ bool FSimUserStats::GetAchievement(const char* Name, bool* bAchieved)
 {
     return LocalStatAnswer("GetAchievement", Name,
                            [&](FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Achievement) {
-                               return ReadAchievement(State, Values, Achievement, bAchieved, nullptr);
+                               return ReadSimAchievement(State, Values, Achievement, bAchieved, nullptr);
                            });
 }
 
@@ -263,7 +291,7 @@ bool FSimUserStats::GetAchievementAndUnlockTime(const char* Name, bool* bAchieve
 {
     return LocalStatAnswer("GetAchievementAndUnlockTime", Name,
                            [&](FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Achievement) {
-                               return ReadAchievement(State, Values, Achievement, bAchieved, UnlockTime);
+                               return ReadSimAchievement(State, Values, Achievement, bAchieved, UnlockTime);
                            });
 }
 
@@ -420,7 +448,7 @@ bool FSimUserStats::GetUserAchievement(CSteamID User, const char* Name, bool* bA
     return UserValuesAnswer(
         "GetUserAchievement", User, Name,
         [&](FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Achievement) {
-            return ReadAchievement(State, Values, Achievement, bAchieved, nullptr);
+            return ReadSimAchievement(State, Values, Achievement, bAchieved, nullptr);
         });
 }
 
@@ -430,6 +458,6 @@ bool FSimUserStats::GetUserAchievementAndUnlockTime(CSteamID User, const char* N
     return UserValuesAnswer(
         "GetUserAchievementAndUnlockTime", User, Name,
         [&](FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Achievement) {
-            return ReadAchievement(State, Values, Achievement, bAchieved, UnlockTime);
+            return ReadSimAchievement(State, Values, Achievement, bAchieved, UnlockTime);
         });
 }

@@ -91,6 +91,17 @@ std::string SimName(const char* Name);  // null reads as empty
 FSteamSimStatDef* FindSimStat(FSteamSimState& State, const std::string& Name);
 FSteamSimAchievementDef* FindSimAchievement(FSteamSimState& State, const std::string& Name);
 std::uint64_t SimGameID(const FSteamSimState& State);
+// One user's stat or achievement, read or written as the game's definitions allow: false for a
+// name the game does not define or a stat of the other type.
+bool ReadSimStat(FSteamSimState& State, const FSteamSimUserStatsValues& Values, const std::string& Name,
+                 std::int32_t* Data);
+bool ReadSimStat(FSteamSimState& State, const FSteamSimUserStatsValues& Values, const std::string& Name, float* Data);
+bool ReadSimAchievement(FSteamSimState& State, const FSteamSimUserStatsValues& Values, const std::string& Name,
+                        bool* bAchieved, std::uint32_t* UnlockTime);
+bool WriteSimStat(FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Name, std::int32_t Data);
+bool WriteSimStat(FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Name, float Data);
+bool WriteSimAvgRate(FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Name,
+                     float CountThisSession, double SessionLength);
 // The stats defaults: three stats, three achievements (one icon not fetched yet), friends' values,
 // two leaderboards, 60 days of global history, achievement percentages and a player count.
 FSteamSimUserStatsState MakeDefaultSimUserStats(FSteamSimState& State);

@@ -10,6 +10,7 @@
 #include "SteamSimRemotePlayState.h"
 #include "SteamSimUtilsState.h"
 #include "SteamSimUGCState.h"
+#include "SteamSimUserState.h"
 #include "SteamSimUserStatsState.h"
 #include <cstdint>
 #include <map>
@@ -22,19 +23,13 @@ struct FSteamSimImage
     std::vector<std::uint8_t> RGBA;  // Width x Height x 4 bytes, row by row
 };
 
-// The game server this process runs when the simulation's game-server switch is on.
-struct FSteamSimGameServer
-{
-    bool bLoggedOn = false;  // until the server logs on
-    CSteamID SteamID{400001, CSteamID::InstanceDesktop, k_EAccountTypeGameServer, k_EUniversePublic};
-};
-
 struct FSteamSimState
 {
     AppId_t AppID = 480;
     bool bLoggedOn = true;
     FSteamSimGameServer GameServer;
     FSteamSimPersona User;  // the logged-on user
+    FSteamSimUserState UserAuth;  // the user's tickets, auth sessions, voice and store sign-in
     FSteamSimFriendsState Friends;
     FSteamSimRemoteStorageState RemoteStorage;
     FSteamSimUGCState UGC;  // the Workshop
