@@ -80,6 +80,6 @@ public:
 
 private:
     // One answer about a player whose stats the server has loaded; false for any other.
-    template <class FUse>
-    bool LoadedAnswer(const char* Method, CSteamID SteamIDUser, const char* Name, FUse&& Use);
+    template <class FUse, class... TArgs>
+    bool LoadedAnswer(const char* Method, CSteamID SteamIDUser, const char* Name, FUse&& Use, const TArgs&... Values);
 };

@@ -14,23 +14,24 @@ FSteamSimUserStatsValues* PlayerValues(FSteamSimState& State, CSteamID User)
     return It == State.UserStats.Others.end() ? nullptr : &It->second;
 }
 
-FSteamSimUserStatsValues* Loaded(FSteamSimState& State, CSteamID User)
+FSteamSimUserStatsValues* FindLoaded(FSteamSimState& State, CSteamID User)
 {
     auto It = State.GameServer.UserStats.find(User.ToUint64());
     return It == State.GameServer.UserStats.end() ? nullptr : &It->second;
 }
 }
 
-template <class FUse>
-bool FSimGameServerStats::LoadedAnswer(const char* Method, CSteamID SteamIDUser, const char* Name, FUse&& Use)
+template <class FUse, class... TArgs>
+bool FSimGameServerStats::LoadedAnswer(const char* Method, CSteamID SteamIDUser, const char* Name, FUse&& Use,
+                                       const TArgs&... Values)
 {
     return Answer<bool>(
         Method,
         [&](FSteamSimCore& Core) {
-            FSteamSimUserStatsValues* Values = Loaded(Core.State, SteamIDUser);
-            return Values && Use(Core.State, *Values, SimName(Name));
+            FSteamSimUserStatsValues* Loaded = FindLoaded(Core.State, SteamIDUser);
+            return Loaded && Use(Core.State, *Loaded, SimName(Name));
         },
-        SteamIDUser, Name);
+        SteamIDUser, Name, Values...);
 }
 
 SteamAPICall_t FSimGameServerStats::RequestUserStats(CSteamID SteamIDUser)
@@ -75,7 +76,8 @@ bool FSimGameServerStats::SetUserStat(CSteamID SteamIDUser, const char* Name, st
     return LoadedAnswer("SetUserStat", SteamIDUser, Name,
                         [&](FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Stat) {
                             return WriteSimStat(State, Values, Stat, Data);
-                        });
+                        },
+                        Data);
 }
 
 bool FSimGameServerStats::SetUserStat(CSteamID SteamIDUser, const char* Name, float Data)
@@ -83,7 +85,8 @@ bool FSimGameServerStats::SetUserStat(CSteamID SteamIDUser, const char* Name, fl
     return LoadedAnswer("SetUserStat", SteamIDUser, Name,
                         [&](FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Stat) {
                             return WriteSimStat(State, Values, Stat, Data);
-                        });
+                        },
+                        Data);
 }
 
 bool FSimGameServerStats::UpdateUserAvgRateStat(CSteamID SteamIDUser, const char* Name, float CountThisSession,
@@ -92,7 +95,8 @@ bool FSimGameServerStats::UpdateUserAvgRateStat(CSteamID SteamIDUser, const char
     return LoadedAnswer("UpdateUserAvgRateStat", SteamIDUser, Name,
                         [&](FSteamSimState& State, FSteamSimUserStatsValues& Values, const std::string& Stat) {
                             return WriteSimAvgRate(State, Values, Stat, CountThisSession, SessionLength);
-                        });
+                        },
+                        CountThisSession, SessionLength);
 }
 
 bool FSimGameServerStats::SetUserAchievement(CSteamID SteamIDUser, const char* Name)
@@ -123,7 +127,7 @@ SteamAPICall_t FSimGameServerStats::StoreUserStats(CSteamID SteamIDUser)
     return Answer<SteamAPICall_t>(
         "StoreUserStats",
         [&](FSteamSimCore& Core) {
-            const FSteamSimUserStatsValues* Values = Loaded(Core.State, SteamIDUser);
+            const FSteamSimUserStatsValues* Values = FindLoaded(Core.State, SteamIDUser);
             FSteamSimUserStatsValues* Kept = PlayerValues(Core.State, SteamIDUser);
             if (Values && Kept)
                 *Kept = *Values;
