@@ -2,8 +2,8 @@
 // of the simulated Steam handed to a script listener on the game thread, the local persona and
 // friends list, a follower count fetched through a latent node, a cloud file written and read back,
 // one Workshop query, the application, the installed ones and the Remote Play sessions, stats and
-// a leaderboard score (SampleSteamUserStats.cpp), the user's items, and one server list
-// (SampleSteamServers.cpp).
+// a leaderboard score (SampleSteamUserStats.cpp), the user's items, one server list
+// (SampleSteamServers.cpp), and an auth ticket and voice (SampleSteamUser.cpp).
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -15,6 +15,7 @@
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamServers.h"
 #include "SampleSteamUGC.h"
+#include "SampleSteamUser.h"
 #include "SampleSteamUserStats.h"
 #include "SteamSimulation.h"
 #include "SteamUtilities.h"
@@ -129,6 +130,7 @@ public:
         UserStats.AddLines(Lines);
         AddInventoryLines(Friends->GetGameInstance(), Lines);
         ServerBrowser.AddLines(Lines);
+        AddUserLines(Friends->GetGameInstance(), Lines);
         return Lines;
     }
 
