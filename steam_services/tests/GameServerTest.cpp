@@ -45,19 +45,6 @@ protected:
         return Made;
     }
 
-    // What Event delivered one frame after Record went through the game server's pump.
-    template <typename TData, typename TEvent, typename TRecord>
-    TData DeliverOnServer(TEvent& Event, const TRecord& Record)
-    {
-        TScriptRecorder<const TData&> Heard;
-        Heard.Listen(Event);
-        Sim.PostGameServerCallback(Record);
-        PumpSteamCallbacks();
-        TickFrames(1);
-        EXPECT_EQ(Heard.Heard.size(), 1u);
-        return Heard.Heard.empty() ? TData() : Heard.LastData();
-    }
-
     FSteamSimGameServer State() const { return Sim.GetState().GameServer; }
 
     USteamGameServer* Server = nullptr;
@@ -215,20 +202,20 @@ TEST_F(GameServerTest, TicketsAreKeptToTheirBufferAndValidatedOnTheServersPump)
 
 TEST_F(GameServerTest, EventsArriveFromTheGameServersPumpInTheirOrder)
 {
-    EXPECT_EQ(DeliverOnServer<FGSPolicyResponse>(Server->GSPolicyResponse, GSPolicyResponse_t{3}),
+    EXPECT_EQ(DeliverToGameServer<FGSPolicyResponse>(Server->GSPolicyResponse, GSPolicyResponse_t{3}),
               (FGSPolicyResponse{true}));
-    EXPECT_EQ(DeliverOnServer<FGSClientGroupStatus>(Server->GSClientGroupStatus,
+    EXPECT_EQ(DeliverToGameServer<FGSClientGroupStatus>(Server->GSClientGroupStatus,
                                                     GSClientGroupStatus_t{Ash.ToCSteamID(), Guild.ToCSteamID(), 1, 0}),
               (FGSClientGroupStatus{Ash, Guild, true, false}));
-    EXPECT_EQ(DeliverOnServer<FGSClientApprove>(Server->GSClientApprove,
+    EXPECT_EQ(DeliverToGameServer<FGSClientApprove>(Server->GSClientApprove,
                                                 GSClientApprove_t{Ash.ToCSteamID(), Birch.ToCSteamID()}),
               (FGSClientApprove{Ash, Birch}));
     GSClientDeny_t Deny{};
     Deny.SteamID = Ash.ToCSteamID();
     Deny.DenyReason = k_EDenyNoLicense;
-    EXPECT_EQ(DeliverOnServer<FGSClientDeny>(Server->GSClientDeny, Deny),
+    EXPECT_EQ(DeliverToGameServer<FGSClientDeny>(Server->GSClientDeny, Deny),
               (FGSClientDeny{Ash, ESteamDenyReason::NoLicense, ""}));
-    EXPECT_EQ(DeliverOnServer<FGSStatsUnloaded>(Stats->GSStatsUnloaded, GSStatsUnloaded_t{Ash.ToCSteamID()}),
+    EXPECT_EQ(DeliverToGameServer<FGSStatsUnloaded>(Stats->GSStatsUnloaded, GSStatsUnloaded_t{Ash.ToCSteamID()}),
               (FGSStatsUnloaded{Ash}));
 
     EXPECT_EQ(RegisteredOnInitialize(*Server), (std::vector<FString>{"115", "208", "143", "201", "202"}));

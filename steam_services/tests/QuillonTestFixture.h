@@ -174,9 +174,20 @@ protected:
     template <typename TData, typename TEvent, typename TRecord>
     TData Deliver(TEvent& Event, const TRecord& Record)
     {
+        return DeliverPosted<TData>(Event, [&] { Sim.PostCallback(Record); });
+    }
+    // The same through the game server's pump.
+    template <typename TData, typename TEvent, typename TRecord>
+    TData DeliverToGameServer(TEvent& Event, const TRecord& Record)
+    {
+        return DeliverPosted<TData>(Event, [&] { Sim.PostGameServerCallback(Record); });
+    }
+    template <typename TData, typename TEvent, typename FPost>
+    TData DeliverPosted(TEvent& Event, FPost&& Post)
+    {
         TScriptRecorder<const TData&> Heard;
         Heard.Listen(Event);
-        Sim.PostCallback(Record);
+        Post();
         PumpSteamCallbacks();
         EXPECT_TRUE(Heard.Heard.empty()) << "broadcast inside Steam's handler";
         TickFrames(1);
