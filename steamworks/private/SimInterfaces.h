@@ -4,6 +4,8 @@
 #include "SimFriends.h"
 #include "SimGameServer.h"
 #include "SimMatchmakingServers.h"
+#include "SimInput.h"
+#include "SimMusicNetworking.h"
 #include "SimRemotePlay.h"
 #include "SimInventory.h"
 #include "SimRemoteStorage.h"
@@ -16,12 +18,7 @@
 
 // Interfaces whose methods nobody calls yet still answer their accessor.
 class FSimGameSearch final : public ISteamGameSearch {};
-class FSimInput final : public ISteamInput {};
 class FSimMatchmaking final : public ISteamMatchmaking {};
-class FSimMusic final : public ISteamMusic {};
-class FSimNetworking final : public ISteamNetworking {};
-class FSimNetworkingUtils final : public ISteamNetworkingUtils {};
-class FSimParentalSettings final : public ISteamParentalSettings {};
 class FSimParties final : public ISteamParties {};
 
 struct FSimInterfaces
@@ -39,8 +36,8 @@ struct FSimInterfaces
     FSimMatchmakingServers MatchmakingServers;
     FSimMusic Music;
     FSimNetworking Networking;
-    FSimNetworkingUtils NetworkingUtils;
-    FSimNetworkingUtils GameServerNetworkingUtils;
+    FSimNetworkingUtils NetworkingUtils{"ISteamNetworkingUtils"};
+    FSimNetworkingUtils GameServerNetworkingUtils{"ISteamGameServerNetworkingUtils"};
     FSimParentalSettings ParentalSettings;
     FSimParties Parties;
     FSimRemotePlay RemotePlay;

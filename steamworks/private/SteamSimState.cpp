@@ -1,6 +1,8 @@
 #include "SteamSimState.h"
 #include "SimUGCItems.h"
 #include "SimUserStats.h"
+#include "SimMusicNetworking.h"
+#include "SimInput.h"
 #include <algorithm>
 
 namespace
@@ -167,6 +169,8 @@ FSteamSimState FSteamSimState::MakeDefault()
     State.UGC = MakeDefaultSimWorkshop(State.AppID, State.User.SteamID, AshID);
     State.UserStats = MakeDefaultSimUserStats(State);
     State.MatchmakingServers = MakeDefaultSimServers();
+    AddSimMusicNetworkingDefaults(State);
+    State.Input = MakeDefaultSimInput();
     return State;
 }
 

@@ -1,5 +1,6 @@
 #include "SteamSimulation.h"
 #include "SimCore.h"
+#include "SimMusicNetworking.h"
 
 namespace
 {
@@ -196,4 +197,10 @@ int FSteamSimulation::GetPendingServerAnswers() const
 {
     std::lock_guard Guard(Core().Lock);
     return Core().ServerBrowser.NumPending();
+}
+
+void FSteamSimulation::ReceiveP2PPacket(CSteamID Peer, int Channel, std::vector<std::uint8_t> Bytes)
+{
+    std::lock_guard Guard(Core().Lock);
+    ReceiveSimP2PPacket(Core(), Peer, Channel, std::move(Bytes));
 }

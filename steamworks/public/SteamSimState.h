@@ -12,6 +12,8 @@
 #include "SteamSimUGCState.h"
 #include "SteamSimUserState.h"
 #include "SteamSimUserStatsState.h"
+#include "SteamSimMusicNetworkingState.h"
+#include "SteamSimInputState.h"
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -44,13 +46,20 @@ struct FSteamSimState
     FSteamSimVideoState Video;
     FSteamSimRemotePlayState RemotePlay;
     FSteamSimScreenshotsState Screenshots;
+    // Music, peer-to-peer networking, ping locations, parental settings and controllers.
+    FSteamSimMusicState Music;
+    FSteamSimNetworkingState Networking;
+    FSteamSimNetworkingUtilsState NetworkingUtils;
+    FSteamSimParentalState Parental;
+    FSteamSimInputState Input;
 
     // The defaults every test starts from: a logged-on individual user in the public universe,
     // three friends and a blocked user, two clans with chat, a friend group, co-play history,
     // rich presence, avatars and followers; an empty cloud and one file that a friend shared; a few
     // Workshop items of the app; three installed applications, two DLC, files with details, a
     // video URL and OPF settings, and two Remote Play sessions; stats, achievements and leaderboards;
-    // four item definitions (two for sale, one promotional) and two items of the user's.
+    // four item definitions (two for sale, one promotional) and two items of the user's; a paused
+    // playlist, a local ping location, a locked parental lock, and two controllers with their actions.
     static FSteamSimState MakeDefault();
     // A new image handle with a recognisable pattern (each pixel: handle, x, y, 255).
     int AddImage(std::uint32_t Width, std::uint32_t Height);

@@ -146,6 +146,10 @@ public:
         PostGameServerCallback(TRecord::k_iCallback, &Record, static_cast<int>(sizeof(TRecord)));
     }
 
+    // A peer's packet arrives on Channel. From a peer without a session it waits until the game
+    // accepts one, and Steam posts P2PSessionRequest_t to ask.
+    void ReceiveP2PPacket(CSteamID Peer, int Channel, std::vector<std::uint8_t> Bytes);
+
     // Runs the installed warning hook on the calling thread, as Steam does for the call that warns.
     void RaiseWarning(int Severity, const char* Text);
 
