@@ -3,7 +3,8 @@
 // friends list, a follower count fetched through a latent node, a cloud file written and read back,
 // one Workshop query, the application, the installed ones and the Remote Play sessions, stats and
 // a leaderboard score (SampleSteamUserStats.cpp), the user's items, one server list
-// (SampleSteamServers.cpp), and an auth ticket and voice (SampleSteamUser.cpp).
+// (SampleSteamServers.cpp), an auth ticket and voice (SampleSteamUser.cpp), and the music player,
+// networking, parental lock and controllers (SampleSteamDevices.cpp).
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -11,6 +12,7 @@
 #include "QuillonSettings.h"
 #include "Sample.h"
 #include "SampleSteamApps.h"
+#include "SampleSteamDevices.h"
 #include "SampleSteamInventory.h"
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamServers.h"
@@ -131,6 +133,7 @@ public:
         AddInventoryLines(Friends->GetGameInstance(), Lines);
         ServerBrowser.AddLines(Lines);
         AddUserLines(Friends->GetGameInstance(), Lines);
+        AddDeviceLines(Friends->GetGameInstance(), Lines);
         return Lines;
     }
 

@@ -10,7 +10,8 @@
 // the parameter's type; a script variable passed for a pointer parameter receives Steam's output,
 // through a temporary of Steam's type when the two differ (a uint64 count into an int32, a double
 // into a float, a Steam enumeration into its 8-bit mirror), copied back once the call returns.
-// Answers come back as strings (null gives the empty string), IDs and handles, Steam enumerations
+// Answers come back as strings (null gives the empty string), IDs and handles, structs made by
+// their FromRecord from the record Steam answers, Steam enumerations
 // as 8-bit script enumerations (their low 8 bits), wider counts as their low 32 bits and doubles
 // as floats.
 //
@@ -69,6 +70,8 @@ TOut FromSteam(const V& Value)
         return static_cast<TOut>(static_cast<uint8>(Value));
     else if constexpr (std::is_same_v<TOut, float> && std::is_same_v<V, double>)
         return ToFloat(Value);
+    else if constexpr (requires { TOut::FromRecord(Value); })
+        return TOut::FromRecord(Value);
     else
         return static_cast<TOut>(Value);
 }
