@@ -68,6 +68,21 @@ TEST(QuillonSteamCallTest, ArraysConvertEntryByEntryAsSingleValuesDo)
               (std::vector<FSteamItemInstanceID>{FSteamItemInstanceID(9)}));
 }
 
+TEST(QuillonSteamCallTest, RecordAnswersBecomeTheirScriptStructs)
+{
+    struct FRecord
+    {
+        uint8 bFlag;
+    };
+    struct FScript
+    {
+        bool bFlag = false;
+        static FScript FromRecord(const FRecord& Record) { return {Record.bFlag != 0}; }
+    };
+    EXPECT_TRUE(QuillonSteam::FromSteam<FScript>(FRecord{0x80}).bFlag) << "any non-zero byte is true";
+    EXPECT_FALSE(QuillonSteam::FromSteam<FScript>(FRecord{0}).bFlag);
+}
+
 class QuillonSteamCallSideTest : public testing::Test
 {
 protected:

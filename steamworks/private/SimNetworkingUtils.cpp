@@ -65,7 +65,7 @@ void FSimNetworkingUtils::ConvertPingLocationToString(const SteamNetworkPingLoca
             std::memcpy(Buffer, Text.data(), Copied);
             Buffer[Copied] = '\0';
         },
-        Location, Buffer, BufferSize);
+        Location, static_cast<void*>(Buffer), BufferSize);  // an output: logged as a pointer, not a text
 }
 
 bool FSimNetworkingUtils::ParsePingLocationString(const char* String, SteamNetworkPingLocation_t& Result)
