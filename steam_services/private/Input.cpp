@@ -62,6 +62,16 @@ int32 ReadFixed(std::vector<TOut>& Out, FRead&& Read)
     Out = QuillonSteam::FromSteamArray<TOut>(Buffer);
     return Count;
 }
+
+// The origins bound to an action, digital or analog alike: 8 entries of their low 8 bits.
+using FOriginsMethod = int (ISteamInput::*)(InputHandle_t, InputActionSetHandle_t, uint64, EInputActionOrigin*);
+template <typename TAction>
+int32 ReadOrigins(FOriginsMethod Method, FInputHandle Handle, FInputActionSetHandle ActionSet, TAction Action,
+                  std::vector<EQuillonInputActionOrigin>& Out)
+{
+    return ReadFixed<EQuillonInputActionOrigin, EInputActionOrigin, STEAM_INPUT_MAX_ORIGINS>(
+        Out, [&](EInputActionOrigin* Entries) { return Call<int32>(Method, Handle, ActionSet, Action, Entries); });
+}
 }  // namespace
 
 bool UInput::Init() { return Call<bool>(&ISteamInput::Init, false); }
@@ -128,7 +138,10 @@ void UInput::DeactivateActionSetLayer(FInputHandle Handle, FInputActionSetHandle
     Call(&ISteamInput::DeactivateActionSetLayer, Handle, ActionSetLayerHandle);
 }
 
-void UInput::DeactivateAllActionSetLayers(FInputHandle Handle) { Call(&ISteamInput::DeactivateAllActionSetLayers, Handle); }
+void UInput::DeactivateAllActionSetLayers(FInputHandle Handle)
+{
+    Call(&ISteamInput::DeactivateAllActionSetLayers, Handle);
+}
 
 int32 UInput::GetActiveActionSetLayers(FInputHandle Handle, std::vector<FInputActionSetHandle>& Data)
 {
@@ -152,11 +165,7 @@ int32 UInput::GetDigitalActionOrigins(FInputHandle Handle, FInputActionSetHandle
                                       FInputDigitalActionHandle DigitalActionHandle,
                                       std::vector<EQuillonInputActionOrigin>& OriginsOut)
 {
-    return ReadFixed<EQuillonInputActionOrigin, EInputActionOrigin, STEAM_INPUT_MAX_ORIGINS>(
-        OriginsOut, [&](EInputActionOrigin* Entries) {
-            return Call<int32>(&ISteamInput::GetDigitalActionOrigins, Handle, ActionSetHandle, DigitalActionHandle,
-                               Entries);
-        });
+    return ReadOrigins(&ISteamInput::GetDigitalActionOrigins, Handle, ActionSetHandle, DigitalActionHandle, OriginsOut);
 }
 
 FInputAnalogActionHandle UInput::GetAnalogActionHandle(const FString& PszActionName)
@@ -173,11 +182,7 @@ int32 UInput::GetAnalogActionOrigins(FInputHandle Handle, FInputActionSetHandle 
                                      FInputAnalogActionHandle AnalogActionHandle,
                                      std::vector<EQuillonInputActionOrigin>& OriginsOut)
 {
-    return ReadFixed<EQuillonInputActionOrigin, EInputActionOrigin, STEAM_INPUT_MAX_ORIGINS>(
-        OriginsOut, [&](EInputActionOrigin* Entries) {
-            return Call<int32>(&ISteamInput::GetAnalogActionOrigins, Handle, ActionSetHandle, AnalogActionHandle,
-                               Entries);
-        });
+    return ReadOrigins(&ISteamInput::GetAnalogActionOrigins, Handle, ActionSetHandle, AnalogActionHandle, OriginsOut);
 }
 
 void UInput::StopAnalogActionMomentum(FInputHandle Handle, FInputAnalogActionHandle EAction)

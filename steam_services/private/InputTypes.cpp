@@ -21,7 +21,8 @@ VENUM_REFLECT(EQuillonInputActionOrigin, "/Script/Quillon")
 {
     B.Value("InputActionOrigin_None", EQuillonInputActionOrigin::InputActionOrigin_None);
     B.Value("InputActionOrigin_Count", EQuillonInputActionOrigin::InputActionOrigin_Count);
-    B.Value("InputActionOrigin_MaximumPossibleValue", EQuillonInputActionOrigin::InputActionOrigin_MaximumPossibleValue);
+    B.Value("InputActionOrigin_MaximumPossibleValue",
+            EQuillonInputActionOrigin::InputActionOrigin_MaximumPossibleValue);
 }
 
 VENUM_REFLECT(EQuillonXboxOrigin, "/Script/Quillon")

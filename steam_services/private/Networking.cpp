@@ -82,4 +82,7 @@ bool UNetworking::GetP2PSessionState(FSteamID SteamIDRemote, FSteamP2PSessionSta
     return true;
 }
 
-bool UNetworking::AllowP2PPacketRelay(bool bAllow) { return Call<bool>(&ISteamNetworking::AllowP2PPacketRelay, bAllow); }
+bool UNetworking::AllowP2PPacketRelay(bool bAllow)
+{
+    return Call<bool>(&ISteamNetworking::AllowP2PPacketRelay, bAllow);
+}

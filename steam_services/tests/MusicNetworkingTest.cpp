@@ -132,8 +132,8 @@ std::vector<FForward> Forwards()
 
         {"ISteamParentalSettings::BIsParentalLockEnabled",
          [](T& M) { return Say(M.Parental().BIsParentalLockEnabled()); }, "", "true", "false"},
-        {"ISteamParentalSettings::BIsParentalLockLocked", [](T& M) { return Say(M.Parental().BIsParentalLockLocked()); },
-         "", "true", "false"},
+        {"ISteamParentalSettings::BIsParentalLockLocked",
+         [](T& M) { return Say(M.Parental().BIsParentalLockLocked()); }, "", "true", "false"},
         {"ISteamParentalSettings::BIsAppBlocked", [](T& M) { return Say(M.Parental().BIsAppBlocked(570)); }, "570",
          "true", "false"},
         {"ISteamParentalSettings::BIsAppInBlockList", [](T& M) { return Say(M.Parental().BIsAppInBlockList(480)); },
@@ -185,9 +185,8 @@ TEST_F(FMusicNetworkingTest, WithoutTheInterfacesNothingIsAskedAndEveryAnswerIsZ
     EXPECT_EQ(State.RemoteIP, "");
     EXPECT_EQ(State.RemotePort, 0);
     for (const FSteamSimCall& Call : Sim.GetCalls())
-        EXPECT_TRUE(Call.Interface.find("Music") == FString::npos && Call.Interface.find("Networking") == FString::npos &&
-                    Call.Interface.find("Parental") == FString::npos)
-            << Call.Interface << "::" << Call.Method;
+        for (const char* Asked : {"Music", "Networking", "Parental"})
+            EXPECT_EQ(Call.Interface.find(Asked), FString::npos) << Call.Interface << "::" << Call.Method;
 }
 
 TEST_F(FMusicNetworkingTest, PacketsAreReadIntoABoundedBufferAndShrunkToTheBytesRead)
@@ -212,8 +211,8 @@ TEST_F(FMusicNetworkingTest, PacketsAreReadIntoABoundedBufferAndShrunkToTheBytes
         std::vector<uint8> Data = {0xEE};
         FSteamID Sender = Cedar;
         EXPECT_EQ(Networking().ReadP2PPacket(Data, Sender, Case.Asked, 3), Case.bRead) << Case.Asked;
-        EXPECT_EQ(ArgumentsOf("ReadP2PPacket"), Case.Logged.empty() ? std::vector<FString>{} : std::vector<FString>{Case.Logged})
-            << Case.Asked;
+        const std::vector<FString> Logged = Case.Logged.empty() ? std::vector<FString>{} : std::vector{Case.Logged};
+        EXPECT_EQ(ArgumentsOf("ReadP2PPacket"), Logged) << Case.Asked;
         EXPECT_EQ(Data.size(), Case.bRead ? 300u : 0u) << Case.Asked;
         EXPECT_EQ(Sender, Case.bRead ? Birch : FSteamID()) << Case.Asked;
         if (Case.bRead)

@@ -117,7 +117,9 @@ int FSimInput::GetGamepadIndexForController(InputHandle_t Controller)
 {
     return Answer<int>(
         "GetGamepadIndexForController",
-        [&](FSteamSimCore& Core) { return FromController(Core, Controller, -1, [](auto& C) { return C.GamepadIndex; }); },
+        [&](FSteamSimCore& Core) {
+            return FromController(Core, Controller, -1, [](auto& C) { return C.GamepadIndex; });
+        },
         Controller);
 }
 
@@ -234,7 +236,8 @@ InputDigitalActionData_t FSimInput::GetDigitalActionData(InputHandle_t Controlle
     return Answer<InputDigitalActionData_t>(
         "GetDigitalActionData",
         [&](FSteamSimCore& Core) {
-            return FindController(Core, Controller) ? Lookup(Input(Core).DigitalData, Action) : InputDigitalActionData_t{};
+            const bool bKnown = FindController(Core, Controller) != nullptr;
+            return bKnown ? Lookup(Input(Core).DigitalData, Action) : InputDigitalActionData_t{};
         },
         Controller, Action);
 }
@@ -259,7 +262,8 @@ InputAnalogActionData_t FSimInput::GetAnalogActionData(InputHandle_t Controller,
     return Answer<InputAnalogActionData_t>(
         "GetAnalogActionData",
         [&](FSteamSimCore& Core) {
-            return FindController(Core, Controller) ? Lookup(Input(Core).AnalogData, Action) : InputAnalogActionData_t{};
+            const bool bKnown = FindController(Core, Controller) != nullptr;
+            return bKnown ? Lookup(Input(Core).AnalogData, Action) : InputAnalogActionData_t{};
         },
         Controller, Action);
 }

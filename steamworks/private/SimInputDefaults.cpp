@@ -39,7 +39,8 @@ FSteamSimInputState MakeDefaultSimInput()
     Input.Origins = {{Fire, {PS5Cross, XboxA}}, {Jump, {XboxA}}, {Move, {PS5LeftStick}}};
 
     Input.Glyphs = {{PS5Cross, "glyphs/ps5_button_x.png"}, {XboxA, "glyphs/xbox_button_a.png"}};
-    Input.Names = {{PS5Cross, "Kreuz \xE2\x9C\x95"}, {XboxA, "A Button"}, {XboxLeftTrigger, "G\xC3\xA2" "chette gauche"}};
+    Input.Names = {
+        {PS5Cross, "Kreuz \xE2\x9C\x95"}, {XboxA, "A Button"}, {XboxLeftTrigger, "G\xC3\xA2" "chette gauche"}};
     Input.XboxGlyphs = {{k_EXboxOrigin_A, "glyphs/xbox_button_a.png"}};
     Input.XboxNames = {{k_EXboxOrigin_A, "A Button"}, {k_EXboxOrigin_LeftTrigger_Pull, "G\xC3\xA2" "chette gauche"}};
     Input.FromXbox = {{{k_ESteamInputType_PS5Controller, k_EXboxOrigin_A}, PS5Cross}};

@@ -131,7 +131,8 @@ bool FSimNetworking::CloseP2PChannelWithUser(CSteamID SteamIDRemote, int Channel
     return Answer<bool>(
         "CloseP2PChannelWithUser",
         [&](FSteamSimCore& Core) {
-            DropPackets(Core, SteamIDRemote, [&](const FSteamSimP2PPacket& Packet) { return Packet.Channel == Channel; });
+            DropPackets(Core, SteamIDRemote,
+                        [&](const FSteamSimP2PPacket& Packet) { return Packet.Channel == Channel; });
             return FindSession(Core, SteamIDRemote) != nullptr;
         },
         SteamIDRemote, Channel);

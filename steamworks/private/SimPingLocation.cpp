@@ -80,7 +80,8 @@ FSimPingLocation ReadSimPingRecord(const SteamNetworkPingLocation_t& Record)
         const std::string_view Text(Code, std::find(Code, Code + CodeBytes, '\0') - Code);
         if (!IsCode(Text))
             break;
-        Location.push_back({std::string(Text), static_cast<std::uint16_t>(Entry[CodeBytes] | (Entry[CodeBytes + 1] << 8))});
+        const auto Ping = static_cast<std::uint16_t>(Entry[CodeBytes] | (Entry[CodeBytes + 1] << 8));
+        Location.push_back({std::string(Text), Ping});
     }
     return Location;
 }

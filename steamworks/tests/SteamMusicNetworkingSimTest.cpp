@@ -100,7 +100,8 @@ TEST_F(SteamMusicNetworkingSimTest, PacketsQueuePerChannelAndWaitForTheirSession
     EXPECT_EQ(From, Peer);
 
     const std::vector<std::uint8_t> Large(k_cubP2PUnreliableMax + 1);
-    EXPECT_FALSE(Net.SendP2PPacket(Peer, Large.data(), static_cast<std::uint32_t>(Large.size()), k_EP2PSendUnreliable, 0))
+    const auto LargeSize = static_cast<std::uint32_t>(Large.size());
+    EXPECT_FALSE(Net.SendP2PPacket(Peer, Large.data(), LargeSize, k_EP2PSendUnreliable, 0))
         << "too large to send unreliably";
     EXPECT_TRUE(Net.CloseP2PSessionWithUser(Peer));
     P2PSessionState_t State{};
