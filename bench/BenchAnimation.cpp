@@ -1,13 +1,16 @@
-// One frame of N characters (1,000 and 10,000), each animated by the sample's three-state
-// locomotion blueprint (random idle, directional walk, jump), against two baselines measured in
-// the same run: as many plain flipbook components playing by themselves (the floor), and the
-// same locomotion written by hand in plain C++, with direct calls to the module's anim player in
-// place of the blueprint. A Kestrix frame is the
-// animation component's tick: override slots, exposed values, graph update and evaluation,
-// applying the result to the sprite, notifies. Gameplay changes every character's movement
-// now and then, so states change as they would in a level. Heap allocations are counted per frame.
+// One frame of N characters (100 to 50,000), each animated by the sample's three-state
+// locomotion blueprint (random idle, directional walk, jump), against three baselines measured
+// in the same run: as many plain flipbook components playing by themselves; the same locomotion
+// written by hand in plain C++, with direct calls to the module's anim player in place of the
+// blueprint; and the same locomotion over plain structs with no engine object at all (the
+// floor). A Kestrix frame is the animation component's tick: override slots, exposed values,
+// graph update and evaluation, applying the result to the sprite, notifies. Every sequence
+// carries one notify, so the notify path runs as it does in a game. Gameplay changes every
+// character's movement now and then, so states change as they would in a level. A collection
+// runs before measuring (the steady state of a level); heap allocations are counted per frame.
 #include "BenchRatio.h"
 #include "KestrixAnimInstance.h"
+#include "KestrixAnimNotifyCustom.h"
 #include "KestrixAnimPlayer.h"
 #include "KestrixAnimSequence_Flipbook.h"
 #include "KestrixAnimationComponent.h"
@@ -18,6 +21,7 @@
 #include "framework/EngineLoop.h"
 #include "framework/GameInstance.h"
 #include "framework/World.h"
+#include "object/GarbageCollection.h"
 #include "paper2d/PaperFlipbookComponent.h"
 #include <atomic>
 #include <cmath>
@@ -56,7 +60,8 @@ void operator delete[](void* Memory, std::size_t, std::align_val_t) noexcept { s
 namespace
 {
 constexpr float FrameSeconds = 1.f / 60.f;
-constexpr int32 Counts[] = {1000, 10000};
+constexpr int32 Counts[] = {100, 1000, 10000, 50000};
+constexpr float StepTime = 0.25f;  // where each sequence's notify sits
 
 // What gameplay asks of character Index at Frame: each character idles, walks and jumps in a
 // cycle of five seconds, starting at a point of its own, and turns as it goes.
@@ -87,6 +92,16 @@ UPaperFlipbook* MakeFlipbook(UObject* Outer, int32 Frames, float FramesPerSecond
     return Flipbook;
 }
 
+// A notify the blueprint maps to its "OnStep" function (the hand-written logic has no
+// blueprint, so for it the notify runs and finds nothing to call).
+UKestrixAnimNotifyCustom* MakeStep(UObject* Outer)
+{
+    auto* Step = NewObject<UKestrixAnimNotifyCustom>(Outer);
+    Step->Time = StepTime;
+    Step->Name = "Step";
+    return Step;
+}
+
 UKestrixAnimSequence_Flipbook* MakeSequence(int32 Directions, int32 Frames, float FramesPerSecond)
 {
     auto* Sequence = NewObject<UKestrixAnimSequence_Flipbook>();
@@ -94,6 +109,7 @@ UKestrixAnimSequence_Flipbook* MakeSequence(int32 Directions, int32 Frames, floa
     for (int32 Direction = 0; Direction < Directions; ++Direction)
         Sequence->AnimDataSource.push_back(MakeFlipbook(Sequence, Frames, FramesPerSecond));
     Sequence->bDirectionalSequence = Directions > 1;
+    SetValue<std::vector<UKestrixAnimNotify_Base*>>(Sequence, "AnimNotifies", {MakeStep(Sequence)});
     Sequence->AddToRoot();
     return Sequence;
 }
@@ -105,6 +121,7 @@ struct FBenchWorld
     UKestrixAnimationSource* Source = nullptr;
     FKestrixLocomotionSequences Sequences;
     UKestrixAnimBPGeneratedClass* Locomotion = nullptr;
+    inline static const FName Steps = "Steps";  // int32: footsteps counted by the notify
 
     static FBenchWorld& Get()
     {
@@ -131,6 +148,10 @@ private:
         FKestrixAnimBlueprintBuilder Builder("ABP_BenchLocomotion");
         Builder.AnimationSource(Source).Sink("Root", "Locomotion", "AnimGraph");
         KestrixLocomotion::Add(Builder, "Locomotion", Sequences);
+        Builder.Variable<int32>(Steps).NotifyFunction("Step", "OnStep").Function<void>("OnStep", [Count = FKestrixMemberLookup(Steps)](UObject* Self, FScriptParams&) mutable {
+            if (int32* Value = Count.Find<int32>(Self))
+                ++*Value;
+        });
         Locomotion = Builder.Build();
     }
 };
@@ -146,6 +167,7 @@ void Report(benchmark::State& State, int32 Count, uint64 Allocations)
 template <typename TFrame>
 void RunFrames(benchmark::State& State, int32 Count, TFrame&& Frame)
 {
+    CollectGarbage();
     Frame();  // the first frame settles every character into its first state
     const uint64 AllocationsBefore = GAllocations.load();
     for (auto _ : State)
@@ -175,6 +197,129 @@ void BM_Flipbooks(benchmark::State& State)
     });
     for (UPaperFlipbookComponent* Sprite : Sprites)
         Sprite->RemoveFromRoot();
+}
+
+// The floor: the same locomotion over plain structs, with no engine object in the frame. A
+// sequence is its length, its frames per direction and its notify's time; a character is its
+// state, its time and the frame it shows, all in one array in spawn order.
+namespace Bare
+{
+struct FSequence
+{
+    float Duration = 0.f;
+    float FramesPerSecond = 0.f;
+    int32 Frames = 0;
+    int32 Directions = 1;
+    float NotifyTime = StepTime;
+};
+
+struct FCharacter
+{
+    EKestrixMovement Movement = EKestrixMovement::Idle;
+    FVector2D Facing;
+    EKestrixMovement State = EKestrixMovement::Idle;
+    float Time = 0.f;
+    int32 Idle = 0;
+    int32 LoopsLeft = 0;
+    int32 Steps = 0;
+    const FSequence* Shown = nullptr;  // what the sprite draws: a sequence, a direction and a frame
+    int32 Direction = 0;
+    int32 Frame = 0;
+};
+
+FSequence From(const UKestrixAnimSequence* Sequence)
+{
+    return {Sequence->GetTotalDuration(), Sequence->GetFramesPerSecond(), Sequence->GetNumberOfFrames(),
+            std::max(Sequence->GetNumDataSourceEntries(), 1)};
+}
+
+struct FLocomotion
+{
+    std::vector<FSequence> Idles;
+    FSequence Walk;
+    FSequence Jump;
+
+    explicit FLocomotion(const FKestrixLocomotionSequences& Sequences) : Walk(From(Sequences.Walk)), Jump(From(Sequences.Jump))
+    {
+        for (const UKestrixAnimSequence* Idle : Sequences.Idles)
+            Idles.push_back(From(Idle));
+    }
+
+    const FSequence& Current(const FCharacter& Character) const
+    {
+        return Character.State == EKestrixMovement::Idle ? Idles[Character.Idle] : Character.State == EKestrixMovement::Walk ? Walk : Jump;
+    }
+
+    void PickIdle(FCharacter& Character) const
+    {
+        const int32 Count = static_cast<int32>(Idles.size());
+        Character.Idle = std::min(static_cast<int32>(FMath::FRand() * Count), Count - 1);
+        Character.LoopsLeft = FMath::FRand() < 0.5f ? 0 : 1;
+        Character.Time = 0.f;
+    }
+
+    void Tick(FCharacter& Character, float DeltaSeconds) const
+    {
+        if (Character.Movement != Character.State)
+        {
+            Character.State = Character.Movement;
+            Character.Time = 0.f;
+            if (Character.State == EKestrixMovement::Idle)
+                PickIdle(Character);
+        }
+        const FSequence* Sequence = &Current(Character);
+        const float Previous = Character.Time;
+        const bool bLooping = Character.State != EKestrixMovement::Jump;
+        float Time = Previous + DeltaSeconds;
+        Time = bLooping ? FMath::Fmod(Time, Sequence->Duration) : std::min(Time, Sequence->Duration);
+        const bool bWrapped = Time < Previous;
+        if (bWrapped ? (Sequence->NotifyTime >= Previous || Sequence->NotifyTime <= Time) : (Previous <= Sequence->NotifyTime && Sequence->NotifyTime <= Time))
+            ++Character.Steps;
+        Character.Time = Time;
+        if (Character.State == EKestrixMovement::Idle && bWrapped && --Character.LoopsLeft < 0)
+        {
+            PickIdle(Character);
+            Sequence = &Current(Character);
+        }
+        Show(Character, *Sequence);
+    }
+
+    static void Show(FCharacter& Character, const FSequence& Sequence)
+    {
+        Character.Shown = &Sequence;
+        Character.Direction = Sequence.Directions > 1 ? DirectionOf(Character.Facing, Sequence.Directions) : 0;
+        Character.Frame = std::clamp(static_cast<int32>(Character.Time * Sequence.FramesPerSecond), 0, Sequence.Frames - 1);
+    }
+
+    // The heading's angle from up, in steps of the sequence's directions.
+    static int32 DirectionOf(const FVector2D& Facing, int32 Directions)
+    {
+        const double Length = std::sqrt(Facing.SizeSquared());
+        const float Up = Length > 1e-4 ? static_cast<float>(Facing.Y / Length) : 0.f;
+        const float Degrees = std::acos(std::clamp(Up, -1.f, 1.f)) * 57.2957763671875f * (Facing.X < 0.0 ? -1.f : 1.f);
+        const float Step = 360.f / static_cast<float>(Directions);
+        return static_cast<int32>((Degrees + Step * 0.5f + 360.f) / Step) % Directions;
+    }
+};
+}
+
+void BM_BareCpp(benchmark::State& State)
+{
+    const int32 Count = static_cast<int32>(State.range(0));
+    const Bare::FLocomotion Locomotion(FBenchWorld::Get().Sequences);
+    std::vector<Bare::FCharacter> Characters(Count);
+    for (Bare::FCharacter& Character : Characters)
+        Locomotion.PickIdle(Character);
+    RunFrames(State, Count, [&] {
+        for (int32 Index = 0; Index < Count; ++Index)
+        {
+            Bare::FCharacter& Character = Characters[Index];
+            Character.Movement = MovementAt(GFrameCounter, Index);
+            Character.Facing = FacingAt(GFrameCounter, Index);
+            Locomotion.Tick(Character, FrameSeconds);
+        }
+    });
+    benchmark::DoNotOptimize(Characters.data());
 }
 
 // The locomotion written by hand against the module's anim player, with direct calls in place
@@ -325,6 +470,7 @@ const bool Registered = [] {
     for (int32 Count : Counts)
     {
         const std::string Suffix = "_" + std::to_string(Count);
+        benchmark::RegisterBenchmark(("BM_BareCpp" + Suffix).c_str(), BM_BareCpp)->Arg(Count)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Flipbooks" + Suffix).c_str(), BM_Flipbooks)->Arg(Count)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_HandWritten" + Suffix).c_str(), BM_HandWritten)->Arg(Count)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Kestrix" + Suffix).c_str(), BM_Kestrix)->Arg(Count)->Unit(benchmark::kMicrosecond);
@@ -332,8 +478,18 @@ const bool Registered = [] {
     return true;
 }();
 
-const FBenchRatio KestrixOverHandWritten1k("BM_Kestrix_1000", "BM_HandWritten_1000");
-const FBenchRatio KestrixOverFlipbooks1k("BM_Kestrix_1000", "BM_Flipbooks_1000");
-const FBenchRatio KestrixOverHandWritten10k("BM_Kestrix_10000", "BM_HandWritten_10000");
-const FBenchRatio KestrixOverFlipbooks10k("BM_Kestrix_10000", "BM_Flipbooks_10000");
+// Kestrix against each baseline, and the hand-written logic against the floor, at every size.
+const std::vector<FBenchRatio> Ratios = [] {
+    std::vector<FBenchRatio> All;
+    for (int32 Count : Counts)
+    {
+        const std::string Suffix = "_" + std::to_string(Count);
+        const std::string Kestrix = "BM_Kestrix" + Suffix, HandWritten = "BM_HandWritten" + Suffix, Bare = "BM_BareCpp" + Suffix;
+        All.emplace_back(Kestrix.c_str(), HandWritten.c_str());
+        All.emplace_back(Kestrix.c_str(), ("BM_Flipbooks" + Suffix).c_str());
+        All.emplace_back(Kestrix.c_str(), Bare.c_str());
+        All.emplace_back(HandWritten.c_str(), Bare.c_str());
+    }
+    return All;
+}();
 }
