@@ -1,4 +1,5 @@
 #include "object/Class.h"
+#include "object/FunctionParams.h"
 #include "object/GarbageCollection.h"
 #include "object/ObjectRuntime.h"
 #include "object/Reflection.h"
@@ -141,6 +142,14 @@ FProperty* UFunction::GetReturnProperty() const
     return nullptr;
 }
 
+FProperty* UFunction::GetFirstOutput() const
+{
+    for (FProperty* P : GetParams())
+        if (P->HasAnyPropertyFlags(CPF_OutParm))
+            return P;
+    return nullptr;
+}
+
 UClass* UFunction::GetOwnerClass() const
 {
     return Cast<UClass>(GetOuter());
@@ -150,6 +159,11 @@ void UFunction::Invoke(UObject* Context, void* Parms) const
 {
     if (Body)
         Body(Context, Parms);
+    else if (ScriptBody)
+    {
+        FScriptParams Params(this, Parms);
+        ScriptBody(Context, Params);
+    }
 }
 
 FName UEnum::GetNameByIndex(int32 Index) const

@@ -7,6 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+class FScriptParams;
+
+// A script function's body: a C++ callable reading its parameters by name or position.
+using FScriptBody = std::function<void(UObject* Self, FScriptParams& Params)>;
+
 // A type with properties laid out in memory: the base of script structs, functions and classes.
 class UStruct : public UObject
 {
@@ -77,7 +82,10 @@ public:
     using FBody = std::function<void(UObject* Context, void* Parms)>;
 
     uint32 FunctionFlags = FUNC_None;
-    FBody Body;  // a native thunk or a script body
+    FBody Body;  // a native thunk
+    // A script function's body, called straight from Invoke: script functions run every frame
+    // (rules, exposed inputs), so they take no extra hop through Body.
+    FScriptBody ScriptBody;
     // An override's parameters are those of the function it overrides.
     const UFunction* ParamSource = nullptr;
 
@@ -87,6 +95,8 @@ public:
     int32 GetParmsSize() const { return ParamSource ? ParamSource->GetParmsSize() : PropertiesSize; }
     int32 NumParms() const { return static_cast<int32>(GetParams().size()); }
     FProperty* GetReturnProperty() const;
+    // The first output in parameter order (an out parameter or the return value); null without one.
+    FProperty* GetFirstOutput() const;
     // The class that declares this function (its outer), or null for a delegate signature.
     UClass* GetOwnerClass() const;
     void Invoke(UObject* Context, void* Parms) const;

@@ -24,10 +24,7 @@ UFunction* NewScriptFunction(UClass* Owner, FName Name, uint32 Flags, const FScr
 {
     UFunction* Function = static_cast<UFunction*>(StaticConstructObject(UFunction::StaticClass(), Owner, Name, RF_Public));
     Function->FunctionFlags = Flags & ~FUNC_Native;
-    Function->Body = [Function, Body](UObject* Self, void* Parms) {
-        FScriptParams Params(Function, Parms);
-        Body(Self, Params);
-    };
+    Function->ScriptBody = Body;
     return Function;
 }
 }

@@ -12,8 +12,6 @@
 #include "object/FunctionParams.h"
 #include "object/Reflection.h"
 
-using FScriptBody = std::function<void(UObject* Self, FScriptParams& Params)>;
-
 class FClassBuilder
 {
 public:

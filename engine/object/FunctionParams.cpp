@@ -81,8 +81,6 @@ bool CallFunctionByNameReturningBool(UObject* Obj, FName FunctionName)
         return false;
     FFunctionParams Parms(Function);
     Obj->ProcessEvent(Function, Parms.GetData());
-    for (FProperty* P : Function->GetParams())
-        if (P->HasAnyPropertyFlags(CPF_OutParm))
-            return CastField<FBoolProperty>(P) && *P->ContainerPtrToValuePtr<bool>(Parms.GetData());
-    return false;
+    FProperty* Output = Function->GetFirstOutput();
+    return CastField<FBoolProperty>(Output) && *Output->ContainerPtrToValuePtr<bool>(Parms.GetData());
 }

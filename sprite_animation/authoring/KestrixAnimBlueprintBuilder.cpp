@@ -50,12 +50,6 @@ void FKestrixAnimBlueprintBuilder::AddNodeDefaults(FName Member, FNodeDefaults A
     });
 }
 
-FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::Rule(FName Name, std::function<bool(UObject* Self)> Body)
-{
-    Class.Function<bool>(Name, [Body = std::move(Body)](UObject* Self, FScriptParams& Params) { Params.SetReturn(Body(Self)); });
-    return *this;
-}
-
 FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::Sink(FName Member, FName Linked, FName SinkName)
 {
     return Node<FKestrixAnimNode_Sink>(Member, [Linked, SinkName](FKestrixAnimNode_Sink& Sink, const FKestrixNodeIndexer& Index) {
@@ -79,12 +73,6 @@ FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::StateMachine(FName M
     return Node<FKestrixAnimNode_StateMachine>(Member, [MachineIndex](FKestrixAnimNode_StateMachine& Node, const FKestrixNodeIndexer&) {
         Node.StateMachineIndex = MachineIndex;
     });
-}
-
-FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::StateEvent(FName Name, std::function<void(UObject* Self)> Body)
-{
-    Class.Function<void>(Name, [Body = std::move(Body)](UObject* Self, FScriptParams&) { Body(Self); });
-    return *this;
 }
 
 FKestrixAnimBlueprintBuilder& FKestrixAnimBlueprintBuilder::Event(FName Name, FScriptBody Body)

@@ -127,20 +127,32 @@ public:
         Class.Function<R, A...>(Name, std::move(Body), ParamNames);
         return *this;
     }
-    // A transition rule: a bool function of the instance.
-    FKestrixAnimBlueprintBuilder& Rule(FName Name, std::function<bool(UObject* Self)> Body);
+    // A transition rule: a bool function of the instance. Rules run every frame, so Body is
+    // held as it is given, one call away from the function.
+    template <typename FRule>
+    FKestrixAnimBlueprintBuilder& Rule(FName Name, FRule Body)
+    {
+        Class.Function<bool>(Name, [Body = std::move(Body)](UObject* Self, FScriptParams& Params) mutable { Params.SetReturn(bool(Body(Self))); });
+        return *this;
+    }
     // A state's enter or exit event: a function of the instance with no parameters.
-    FKestrixAnimBlueprintBuilder& StateEvent(FName Name, std::function<void(UObject* Self)> Body);
+    template <typename FEvent>
+    FKestrixAnimBlueprintBuilder& StateEvent(FName Name, FEvent Body)
+    {
+        Class.Function<void>(Name, [Body = std::move(Body)](UObject* Self, FScriptParams&) mutable { Body(Self); });
+        return *this;
+    }
     // The script body of an inherited event (OnInit, OnTick, OnAnimSequenceUpdated, ...).
     FKestrixAnimBlueprintBuilder& Event(FName Name, FScriptBody Body);
 
     // Binds pins of a node: a script function that copies values into the node, and the handler
     // that points the node at it.
-    template <typename TNode>
-    FKestrixAnimBlueprintBuilder& ExposedInputs(FName NodeMember, std::function<void(UObject* Self, TNode& Node)> CopyPins)
+    // CopyPins is called as CopyPins(UObject* Self, TNode& Node).
+    template <typename TNode, typename FCopyPins>
+    FKestrixAnimBlueprintBuilder& ExposedInputs(FName NodeMember, FCopyPins CopyPins)
     {
         const FName FunctionName = ExposedInputsFunctionName(NodeMember);
-        Class.Function<void>(FunctionName, [Member = FKestrixMemberLookup(NodeMember), CopyPins](UObject* Self, FScriptParams&) mutable {
+        Class.Function<void>(FunctionName, [Member = FKestrixMemberLookup(NodeMember), CopyPins = std::move(CopyPins)](UObject* Self, FScriptParams&) mutable {
             if (TNode* Node = Member.Find<TNode>(Self))
                 CopyPins(Self, *Node);
         });

@@ -14,7 +14,7 @@ FKestrixRandomPlayerEntry IdleEntry(UKestrixAnimSequence* Sequence)
 }
 
 // A rule true while "Movement" holds Wanted.
-std::function<bool(UObject*)> IsMoving(EKestrixMovement Wanted)
+auto IsMoving(EKestrixMovement Wanted)
 {
     return [Movement = FKestrixMemberLookup(KestrixLocomotion::Movement), Wanted](UObject* Self) mutable {
         const int32* Value = Movement.Find<int32>(Self);

@@ -134,6 +134,7 @@ void FKestrixStateMachineFunctions::FindFor(const FKestrixAnimStateMachine& Mach
     {
         RuleNames.push_back(RuleFunctionNameOf(Rule));
         Rules.push_back(FindNamedFunction(Class, RuleNames.back()));
+        RuleOutputs.push_back(Rules.back() ? Rules.back()->GetFirstOutput() : nullptr);
     }
     for (const FKestrixAnimStateMachineNode& State : Machine.Nodes)
     {

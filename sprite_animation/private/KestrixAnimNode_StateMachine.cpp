@@ -29,17 +29,12 @@ void CallWithZeroedParams(UFunction* Function, UKestrixAnimInstance* Instance, T
     Read(Parms);
 }
 
-// The first byte of the function's first output, as a bool; false without one.
-bool RunRuleFunction(UFunction* Function, UKestrixAnimInstance* Instance)
+// The first byte of Output (the function's first output), as a bool; false without one.
+bool RunRuleFunction(UFunction* Function, const FProperty* Output, UKestrixAnimInstance* Instance)
 {
     bool bResult = false;
     CallWithZeroedParams(Function, Instance, [&](const FFunctionParams& Parms) {
-        for (FProperty* Param : Function->GetParams())
-            if (Param->HasAnyPropertyFlags(CPF_OutParm))
-            {
-                bResult = *static_cast<const uint8*>(Param->ContainerPtrToValuePtr(Parms.GetData())) != 0;
-                return;
-            }
+        bResult = Output && *static_cast<const uint8*>(Output->ContainerPtrToValuePtr(Parms.GetData())) != 0;
     });
     return bResult;
 }
@@ -84,7 +79,8 @@ bool FKestrixAnimNode_StateMachine::EvaluateRule(const FKestrixAnimStateMachineT
 {
     if (!Rule.bDynamicRule)
         return Rule.bConstantValue;
-    return Instance && RunRuleFunction(FindNamedFunction(Instance, Rule.RuleFunctionName), Instance);
+    UFunction* Function = Instance ? FindNamedFunction(Instance, Rule.RuleFunctionName) : nullptr;
+    return RunRuleFunction(Function, Function ? Function->GetFirstOutput() : nullptr, Instance);
 }
 
 bool FKestrixAnimNode_StateMachine::EvaluateRuleAt(int32 RuleIndex, UKestrixAnimInstance* Instance) const
@@ -92,7 +88,7 @@ bool FKestrixAnimNode_StateMachine::EvaluateRuleAt(int32 RuleIndex, UKestrixAnim
     if (RuleIndex < 0 || RuleIndex >= static_cast<int32>(Machine->TransitionRules.size()))
         return false;
     const FKestrixAnimStateMachineTransitionRule& Rule = Machine->TransitionRules[RuleIndex];
-    return Rule.bDynamicRule ? RunRuleFunction(Functions->Rules[RuleIndex], Instance) : Rule.bConstantValue;
+    return Rule.bDynamicRule ? RunRuleFunction(Functions->Rules[RuleIndex], Functions->RuleOutputs[RuleIndex], Instance) : Rule.bConstantValue;
 }
 
 bool FKestrixAnimNode_StateMachine::IsValidState(int32 Index) const

@@ -90,6 +90,7 @@ struct FKestrixAnimBPDebugData
 struct FKestrixStateMachineFunctions
 {
     std::vector<UFunction*> Rules;
+    std::vector<const FProperty*> RuleOutputs;  // each rule's first output, read as its answer
     std::vector<UFunction*> EnterEvents;
     std::vector<UFunction*> ExitEvents;
     // The names they were found by, one per rule (none for a constant) and two per state, so
