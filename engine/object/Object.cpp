@@ -1,4 +1,5 @@
 #include "object/Object.h"
+#include "object/ObjectAllocator.h"
 #include "object/Class.h"
 #include "object/GarbageCollection.h"
 #include "object/ObjectArray.h"
@@ -207,13 +208,15 @@ UObject* FObjectRuntime::Construct(UClass* Class, UObject* Outer, FName Name, EO
 
     // Script classes may lay members out past the native part; the object holds them all.
     const size_t Size = static_cast<size_t>(std::max(Class->GetPropertiesSize(), 1));
-    void* Memory = ::operator new(Size, std::align_val_t(ObjectAlignment(Class)));
+    const FObjectAllocator::FBlock Block = FObjectAllocator::Allocate(Size, ObjectAlignment(Class));
+    void* Memory = Block.Memory;
     std::memset(Memory, 0, Size);
     FConstructContext Ctx{Class, Outer, Name, Flags};
     FConstructContext* Saved = GPendingConstruct;
     GPendingConstruct = &Ctx;
     UObject* Obj = Class->ClassConstructor(Memory);
     GPendingConstruct = Saved;
+    Obj->SlabSize = Block.SlabSize;
 
     for (const UStruct* S = Class; S && !static_cast<const UClass*>(S)->IsNative(); S = S->GetSuperStruct())
         for (FProperty* P : S->GetOwnProperties())
@@ -286,8 +289,9 @@ void FObjectRuntime::Destroy(UObject* Obj)
         for (FProperty* P : S->GetOwnProperties())
             P->DestroyValue(P->ContainerPtrToValuePtr(static_cast<void*>(Obj)));
     const size_t Alignment = ObjectAlignment(Class);
+    const uint32 SlabSize = Obj->SlabSize;
     Obj->~UObject();
-    ::operator delete(static_cast<void*>(Obj), std::align_val_t(Alignment));
+    FObjectAllocator::Free(static_cast<void*>(Obj), SlabSize, Alignment);
 }
 
 UObject* StaticFindObject(UClass* Class, UObject* Outer, const FString& NameOrPath)

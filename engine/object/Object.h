@@ -97,6 +97,7 @@ private:
     bool bRooted = false;
     bool bGarbage = false;
     bool bMarked = false;
+    uint32 SlabSize = 0;  // the block the object lies in (ObjectAllocator.h); 0 when not from a slab
 };
 
 template <typename T>
