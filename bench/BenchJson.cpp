@@ -1,6 +1,8 @@
 // Reading and writing a 10 MB document (a list of 200,000 objects with an id and a name), and
-// reading one object of 30,000 fields, with the engine's JSON classes against bare nlohmann-json.
+// reading one object of 30,000 fields, with the engine's JSON classes against bare nlohmann-json;
+// reading the list also against a bare simdjson parse (the floor) where the build has simdjson.
 #include "BenchRatio.h"
+#include "BenchSimdjson.h"
 #include "json/JsonSerializer.h"
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -97,3 +99,7 @@ BENCH_RATIO(BM_JsonEngineRead, BM_NlohmannOrderedParse);
 BENCH_RATIO(BM_JsonEngineReadWide, BM_NlohmannParseWide);
 BENCH_RATIO(BM_JsonEngineWrite, BM_NlohmannDump);
 BENCH_RATIO(BM_JsonEngineWrite, BM_NlohmannOrderedDump);
+#if VELMOR_BENCH_SIMDJSON
+BENCHMARK_TEMPLATE(BM_SimdjsonParse, DocumentText)->Name("BM_SimdjsonParse")->Unit(benchmark::kMillisecond);
+BENCH_RATIO(BM_JsonEngineRead, BM_SimdjsonParse);
+#endif

@@ -1,6 +1,7 @@
 // The Web JSON helpers over a 10 MB app-list reply against a bare nlohmann-json parse of the
-// same text.
+// same text, and against a bare simdjson parse (the floor) where the build has simdjson.
 #include "BenchRatio.h"
+#include "BenchSimdjson.h"
 #include "SteamWebUtilities.h"
 #include <cstdio>
 #include <cstdlib>
@@ -72,3 +73,8 @@ BENCHMARK(BM_ParseJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindJsonString)->Unit(benchmark::kMillisecond);
 BENCH_RATIO(BM_ParseJson, BM_NlohmannParse);
 BENCH_RATIO(BM_FindJsonString, BM_NlohmannParse);
+#if VELMOR_BENCH_SIMDJSON
+BENCHMARK_TEMPLATE(BM_SimdjsonParse, AppListReply)->Name("BM_SimdjsonParse")->Unit(benchmark::kMillisecond);
+BENCH_RATIO(BM_ParseJson, BM_SimdjsonParse);
+BENCH_RATIO(BM_NlohmannParse, BM_SimdjsonParse);
+#endif
