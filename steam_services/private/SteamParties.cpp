@@ -52,7 +52,10 @@ void USteamParties::OnReservationCompleted(FPartyBeaconID BeaconId, FSteamID Ste
     Call(&ISteamParties::OnReservationCompleted, BeaconId, SteamIDUser);
 }
 
-bool USteamParties::DestroyBeacon(FPartyBeaconID BeaconId) { return Call<bool>(&ISteamParties::DestroyBeacon, BeaconId); }
+bool USteamParties::DestroyBeacon(FPartyBeaconID BeaconId)
+{
+    return Call<bool>(&ISteamParties::DestroyBeacon, BeaconId);
+}
 
 FPartyBeaconID USteamParties::GetBeaconByIndex(int32 Index)
 {

@@ -94,7 +94,8 @@ struct FRequestPlayersForGameFinalResultCallback
     ESteamResult Result = ESteamResult::None;
     FString SearchID;
     FString UniqueGameID;
-    static FRequestPlayersForGameFinalResultCallback FromRecord(const RequestPlayersForGameFinalResultCallback_t& Record);
+    static FRequestPlayersForGameFinalResultCallback FromRecord(
+        const RequestPlayersForGameFinalResultCallback_t& Record);
 };
 
 struct FSubmitPlayerResultResultCallback

@@ -116,7 +116,8 @@ TEST_F(FSteamGameSearchTest, AGameIDFromAnEventGoesBackToSteamUnchanged)
     Found.Result = k_EResultOK;
     Found.SearchID = ~0ull;
     Found.UniqueGameID = ~0ull - 1;
-    const auto Event = Deliver<FRequestPlayersForGameResultCallback>(Search().RequestPlayersForGameResultDelegate, Found);
+    const auto Event =
+        Deliver<FRequestPlayersForGameResultCallback>(Search().RequestPlayersForGameResultDelegate, Found);
     EXPECT_EQ(Event.SearchID, "18446744073709551615") << "all 64 bits, as 20 digits";
     ASSERT_EQ(Event.UniqueGameID, "18446744073709551614");
 
@@ -187,7 +188,8 @@ TEST_F(FSteamGameSearchTest, EventsRegisterInTheirOrderAndCarryTheirRecords)
 
     RequestPlayersForGameResultCallback_t Found{k_EResultOK, 9, Ash.ToCSteamID(), Lobby.ToCSteamID(),
                                                 k_EStatePlayerDeclined, 1, 6, 5, 2, 77};
-    const auto Player = Deliver<FRequestPlayersForGameResultCallback>(Search().RequestPlayersForGameResultDelegate, Found);
+    const auto Player =
+        Deliver<FRequestPlayersForGameResultCallback>(Search().RequestPlayersForGameResultDelegate, Found);
     EXPECT_EQ(Player.SteamIDPlayerFound, Ash);
     EXPECT_EQ(Player.SteamIDLobby, Lobby);
     EXPECT_EQ(Player.PlayerAcceptState, ESteamPlayerAcceptState::PlayerDeclined);
@@ -198,7 +200,8 @@ TEST_F(FSteamGameSearchTest, EventsRegisterInTheirOrderAndCarryTheirRecords)
     EXPECT_EQ(Player.UniqueGameID, "77");
 
     const auto Final = Deliver<FRequestPlayersForGameFinalResultCallback>(
-        Search().RequestPlayersForGameFinalResultDelegate, RequestPlayersForGameFinalResultCallback_t{k_EResultOK, 9, 77});
+        Search().RequestPlayersForGameFinalResultDelegate,
+        RequestPlayersForGameFinalResultCallback_t{k_EResultOK, 9, 77});
     EXPECT_EQ(Final.SearchID, "9");
     EXPECT_EQ(Final.UniqueGameID, "77");
     const auto Submitted = Deliver<FSubmitPlayerResultResultCallback>(

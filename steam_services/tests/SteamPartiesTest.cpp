@@ -16,7 +16,8 @@ using namespace QuillonTestIDs;
 using EType = ESteamPartiesBeaconLocationType;
 
 const FSteamPartyBeaconLocation Hall{EType::ChatGroup, "9007199254740993"};  // 2^53 + 1: no double holds it
-const FSteamPartyBeaconLocation Raid{EType::ChatGroup, "9223372036854775809"};  // 2^63 + 1
+// 2^63: the signed parse stopped one short of it.
+const FSteamPartyBeaconLocation Raid{EType::ChatGroup, "9223372036854775808"};
 const FPartyBeaconID AshsBeacon(1001);
 const FPartyBeaconID OwnBeacon(1002);
 
@@ -101,7 +102,7 @@ TEST_F(FSteamPartiesTest, LocationIdsKeepEveryDigitBothWays)
     };
     const FCase Cases[] = {
         {Hall, "{1 9007199254740993}", "Guild Hall"},
-        {Raid, "{1 9223372036854775809}", "Night Raid"},
+        {Raid, "{1 9223372036854775808}", "Night Raid"},
         {{EType::ChatGroup, "abc"}, "{1 0}", ""},
         {{EType::ChatGroup, " 0x9007199254740993"}, "{1 0}", ""},  // decimal only
         {{EType::Max, "9007199254740993"}, "{2 9007199254740993}", ""},
@@ -196,8 +197,8 @@ TEST_F(FSteamPartiesTest, ABeaconIsCreatedAtItsLocationAndItsSlotsChanged)
     EXPECT_EQ(Made.Result, ESteamResult::OK);
     EXPECT_EQ(Made.BeaconID, FPartyBeaconID(1003));
     EXPECT_EQ(OnlyCallArguments("ISteamParties::CreateBeacon"),
-              "3, [{1 9223372036854775809}], \"+connect 127.0.0.1:7777\", \"caf\xC3\xA9\"");
-    EXPECT_EQ(Sim.GetState().Parties.Beacons.back().Location.LocationID, (1ull << 63) + 1);
+              "3, [{1 9223372036854775808}], \"+connect 127.0.0.1:7777\", \"caf\xC3\xA9\"");
+    EXPECT_EQ(Sim.GetState().Parties.Beacons.back().Location.LocationID, 1ull << 63);
 
     Sim.ClearCalls();
     const auto [Nowhere, bNowhere] = RunNode<UQuillonSteamPartiesAsyncActionCreateBeacon>([](UObject* World) {
@@ -238,7 +239,8 @@ TEST_F(FSteamPartiesTest, TasksReportTheirNamesAndFailWithoutSteamsUtilities)
 
 TEST_F(FSteamPartiesTest, EventsRegisterInTheirOrderAndCarryTheirRecords)
 {
-    EXPECT_EQ(RegisteredOnInitialize(Parties()), (std::vector<FString>{"5301", "5302", "5303", "5304", "5305", "5306"}));
+    EXPECT_EQ(RegisteredOnInitialize(Parties()),
+              (std::vector<FString>{"5301", "5302", "5303", "5304", "5305", "5306"}));
 
     const auto Created =
         Deliver<FCreateBeaconData>(Parties().CreateBeaconDelegate, CreateBeaconCallback_t{k_EResultOK, ~0ull});

@@ -117,7 +117,7 @@ std::string SimText(const SteamPartyBeaconLocation_t& Location)
 FSteamSimPartiesState MakeDefaultSimParties(CSteamID User, CSteamID Host, CSteamID Joiner)
 {
     const SteamPartyBeaconLocation_t Hall{k_ESteamPartyBeaconLocationType_ChatGroup, 9007199254740993ull};  // 2^53 + 1
-    const SteamPartyBeaconLocation_t Raid{k_ESteamPartyBeaconLocationType_ChatGroup, 9223372036854775809ull};  // 2^63 + 1
+    const SteamPartyBeaconLocation_t Raid{k_ESteamPartyBeaconLocationType_ChatGroup, 9223372036854775808ull};  // 2^63
     FSteamSimPartiesState Parties;
     Parties.Locations = {
         {Hall, "Guild Hall", "https://cdn.example/hall_s.png", "https://cdn.example/hall_m.png",

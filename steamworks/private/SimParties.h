@@ -9,7 +9,7 @@
 // A location in the call log: "{type id}".
 std::string SimText(const SteamPartyBeaconLocation_t& Location);
 
-// The defaults: two chat-group locations (one id above 2^53, one above 2^63), a beacon of Host's
+// The defaults: two chat-group locations (one id above 2^53, one at 2^63), a beacon of Host's
 // with open slots, and one of User's own with a reservation of Joiner's.
 FSteamSimPartiesState MakeDefaultSimParties(CSteamID User, CSteamID Host, CSteamID Joiner);
 

@@ -69,13 +69,13 @@ TEST_F(SteamGameSearchPartiesSimTest, LocationsKeepIdsBeyondDoublesAndSignedNumb
     SteamPartyBeaconLocation_t Locations[3] = {};
     EXPECT_TRUE(Parties.GetAvailableBeaconLocations(Locations, 3));
     EXPECT_EQ(Locations[0].LocationID, (1ull << 53) + 1);
-    EXPECT_EQ(Locations[1].LocationID, (1ull << 63) + 1);
+    EXPECT_EQ(Locations[1].LocationID, 1ull << 63);
     EXPECT_EQ(Locations[2].Type, k_ESteamPartyBeaconLocationType_Invalid) << "left as it was";
 
     char Name[64] = {};
     EXPECT_TRUE(Parties.GetBeaconLocationData(Locations[1], k_ESteamPartyBeaconLocationDataName, Name, sizeof(Name)));
     EXPECT_EQ(std::string(Name), "Night Raid");
-    const SteamPartyBeaconLocation_t Nowhere{k_ESteamPartyBeaconLocationType_ChatGroup, 1ull << 63};
+    const SteamPartyBeaconLocation_t Nowhere{k_ESteamPartyBeaconLocationType_ChatGroup, (1ull << 63) - 1};
     EXPECT_FALSE(Parties.GetBeaconLocationData(Nowhere, k_ESteamPartyBeaconLocationDataName, Name, sizeof(Name)));
 }
 
