@@ -3,8 +3,9 @@
 // friends list, a follower count fetched through a latent node, a cloud file written and read back,
 // one Workshop query, the application, the installed ones and the Remote Play sessions, stats and
 // a leaderboard score (SampleSteamUserStats.cpp), the user's items, one server list
-// (SampleSteamServers.cpp), an auth ticket and voice (SampleSteamUser.cpp), and the music player,
-// networking, parental lock and controllers (SampleSteamDevices.cpp).
+// (SampleSteamServers.cpp), an auth ticket and voice (SampleSteamUser.cpp), the music player,
+// networking, parental lock and controllers (SampleSteamDevices.cpp), and a game search and the
+// party beacons (SampleSteamGameSearch.cpp).
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -14,6 +15,7 @@
 #include "SampleSteamApps.h"
 #include "SampleSteamDevices.h"
 #include "SampleSteamInventory.h"
+#include "SampleSteamGameSearch.h"
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamServers.h"
 #include "SampleSteamUGC.h"
@@ -134,6 +136,7 @@ public:
         ServerBrowser.AddLines(Lines);
         AddUserLines(Friends->GetGameInstance(), Lines);
         AddDeviceLines(Friends->GetGameInstance(), Lines);
+        AddGameSearchAndPartyLines(Friends->GetGameInstance(), Lines);
         return Lines;
     }
 

@@ -11,6 +11,8 @@ uint64 QuillonText::ToUInt64(const FString& Text) { return std::strtoull(Text.c_
 
 int64 QuillonText::ParseSigned(const FString& Text) { return std::strtoll(Text.c_str(), nullptr, 10); }
 
+uint64 QuillonText::ParseUnsigned(const FString& Text) { return std::strtoull(Text.c_str(), nullptr, 10); }
+
 FString QuillonText::FromIPv4(uint32 Address)
 {
     return Printf("%i.%i.%i.%i", int32((Address >> 24) & 0xFF), int32((Address >> 16) & 0xFF),

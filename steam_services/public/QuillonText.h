@@ -17,6 +17,10 @@ uint64 ToUInt64(const FString& Text);
 // The C library's signed decimal parse: leading white space and a sign, then digits up to the
 // first character that is not one; no digits give 0, out of range gives the nearest limit.
 int64 ParseSigned(const FString& Text);
+// The C library's unsigned decimal parse: the same digits as ParseSigned ("010" is ten, "0x10" is
+// zero), with the range of an unsigned 64-bit id. A minus sign negates in 64 bits, so every text
+// in the signed range gives the bits ParseSigned gives; overflow gives all bits set.
+uint64 ParseUnsigned(const FString& Text);
 
 // "%i.%i.%i.%i", most significant byte first.
 FString FromIPv4(uint32 Address);

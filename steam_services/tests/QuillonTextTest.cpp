@@ -64,6 +64,29 @@ TEST(QuillonTextTest, SignedTextReadsDecimalUpToTheFirstNonDigit)
         EXPECT_EQ(ParseSigned(Case.Text), Case.Value) << '"' << Case.Text << '"';
 }
 
+TEST(QuillonTextTest, UnsignedDecimalTextGivesTheSignedBitsAndReachesAll64)
+{
+    struct FCase
+    {
+        const char* Text;
+        uint64 Value;
+    };
+    const FCase Cases[] = {
+        {"010", 10},  // decimal, as the signed parse reads it
+        {"0x10", 0},
+        {"  +42x", 42},
+        {"abc", 0},
+        {"", 0},
+        {"9223372036854775808", 1ull << 63},  // the signed parse stops at its limit here
+        {"18446744073709551615", std::numeric_limits<uint64>::max()},
+        {"18446744073709551616", std::numeric_limits<uint64>::max()},
+    };
+    for (const FCase& Case : Cases)
+        EXPECT_EQ(ParseUnsigned(Case.Text), Case.Value) << '"' << Case.Text << '"';
+    for (const char* Signed : {"0", "123", "  -45x", "-1", "9223372036854775807", "-9223372036854775808", "+7"})
+        EXPECT_EQ(ParseUnsigned(Signed), static_cast<uint64>(ParseSigned(Signed))) << '"' << Signed << '"';
+}
+
 TEST(QuillonTextTest, DottedAddressesBothWays)
 {
     EXPECT_EQ(FromIPv4(0x0A000001), "10.0.0.1");

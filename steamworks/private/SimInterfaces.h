@@ -6,6 +6,8 @@
 #include "SimMatchmakingServers.h"
 #include "SimInput.h"
 #include "SimMusicNetworking.h"
+#include "SimGameSearch.h"
+#include "SimParties.h"
 #include "SimRemotePlay.h"
 #include "SimInventory.h"
 #include "SimRemoteStorage.h"
@@ -17,9 +19,7 @@
 #include "SteamApi.h"
 
 // Interfaces whose methods nobody calls yet still answer their accessor.
-class FSimGameSearch final : public ISteamGameSearch {};
 class FSimMatchmaking final : public ISteamMatchmaking {};
-class FSimParties final : public ISteamParties {};
 
 struct FSimInterfaces
 {

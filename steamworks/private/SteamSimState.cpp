@@ -1,4 +1,5 @@
 #include "SteamSimState.h"
+#include "SimParties.h"
 #include "SimUGCItems.h"
 #include "SimUserStats.h"
 #include "SimMusicNetworking.h"
@@ -171,6 +172,7 @@ FSteamSimState FSteamSimState::MakeDefault()
     State.MatchmakingServers = MakeDefaultSimServers();
     AddSimMusicNetworkingDefaults(State);
     State.Input = MakeDefaultSimInput();
+    State.Parties = MakeDefaultSimParties(State.User.SteamID, AshID, BirchID);
     return State;
 }
 

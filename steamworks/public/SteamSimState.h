@@ -3,8 +3,10 @@
 #include "CSteamID.h"
 #include "SteamApiTypes.h"
 #include "SteamSimFriendsState.h"
+#include "SteamSimGameSearchState.h"
 #include "SteamSimInventoryState.h"
 #include "SteamSimMatchmakingServersState.h"
+#include "SteamSimPartiesState.h"
 #include "SteamSimRemoteStorageState.h"
 #include "SteamSimAppsState.h"
 #include "SteamSimRemotePlayState.h"
@@ -52,6 +54,9 @@ struct FSteamSimState
     FSteamSimNetworkingUtilsState NetworkingUtils;
     FSteamSimParentalState Parental;
     FSteamSimInputState Input;
+    // Game search and party beacons.
+    FSteamSimGameSearchState GameSearch;
+    FSteamSimPartiesState Parties;
 
     // The defaults every test starts from: a logged-on individual user in the public universe,
     // three friends and a blocked user, two clans with chat, a friend group, co-play history,
@@ -59,7 +64,8 @@ struct FSteamSimState
     // Workshop items of the app; three installed applications, two DLC, files with details, a
     // video URL and OPF settings, and two Remote Play sessions; stats, achievements and leaderboards;
     // four item definitions (two for sale, one promotional) and two items of the user's; a paused
-    // playlist, a local ping location, a locked parental lock, and two controllers with their actions.
+    // playlist, a local ping location, a locked parental lock, and two controllers with their actions;
+    // no game search, two beacon locations, a friend's beacon and one of the user's with a reservation.
     static FSteamSimState MakeDefault();
     // A new image handle with a recognisable pattern (each pixel: handle, x, y, 255).
     int AddImage(std::uint32_t Width, std::uint32_t Height);
