@@ -1,4 +1,5 @@
 #include "core/DateTime.h"
+#include <algorithm>
 #include <chrono>
 
 namespace
@@ -55,4 +56,14 @@ FDateTime FDateTime::UnixEpoch()
 int64 FDateTime::ToUnixTimestamp() const
 {
     return (Ticks - UnixEpoch().Ticks) / TicksPerSecond;
+}
+
+FDateTime FDateTime::FromUnixTimestamp(int64 Seconds)
+{
+    const int64 EpochTicks = UnixEpoch().Ticks;
+    const int64 MinSeconds = -EpochTicks / TicksPerSecond;
+    const int64 MaxSeconds = (MaxTicks - EpochTicks) / TicksPerSecond;
+    if (Seconds > MaxSeconds)
+        return MaxValue();
+    return FDateTime(EpochTicks + std::max(Seconds, MinSeconds) * TicksPerSecond);
 }

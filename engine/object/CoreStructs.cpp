@@ -40,3 +40,8 @@ VSTRUCT_REFLECT_BASE(FGuid, "/Script/CoreUObject")
 {
     B.Property("A", &FGuid::A).Property("B", &FGuid::B).Property("C", &FGuid::C).Property("D", &FGuid::D);
 }
+
+// Scripts hold a date-time whole and read it through functions; its ticks are not a field of theirs.
+VSTRUCT_REFLECT_BASE(FDateTime, "/Script/CoreUObject")
+{
+}

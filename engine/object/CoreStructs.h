@@ -1,5 +1,6 @@
 #pragma once
 // Reflection of the core value types, so objects and structs can hold them as properties.
+#include "core/DateTime.h"
 #include "core/Guid.h"
 #include "core/Math.h"
 #include "object/PropertyTraits.h"
@@ -19,4 +20,5 @@ VELMOR_DECLARE_BASE_STRUCTURE(FTransform)
 VELMOR_DECLARE_BASE_STRUCTURE(FLinearColor)
 VELMOR_DECLARE_BASE_STRUCTURE(FColor)
 VELMOR_DECLARE_BASE_STRUCTURE(FGuid)
+VELMOR_DECLARE_BASE_STRUCTURE(FDateTime)
 #undef VELMOR_DECLARE_BASE_STRUCTURE

@@ -43,3 +43,27 @@ TEST(DateTime, NowIsTheSystemClocksTime)
     EXPECT_GE(Now, Before);
     EXPECT_LE(Now, After);
 }
+
+TEST(DateTime, UnixTimestampsBecomeDatesHeldToTheCalendar)
+{
+    constexpr int64 LastWholeSecond = 253402300799;  // 9999-12-31 23:59:59
+    struct FCase
+    {
+        const char* Name;
+        int64 Seconds;
+        FDateTime Date;
+    };
+    const FCase Cases[] = {
+        {"the epoch", 0, FDateTime(1970, 1, 1)},
+        {"a day before it", -86400, FDateTime(1969, 12, 31)},
+        {"a day in 2001", 1000000000, FDateTime(2001, 9, 9, 1, 46, 40)},
+        {"the first second", -62135596800, FDateTime::MinValue()},
+        {"before the first second", -62135596801, FDateTime::MinValue()},
+        {"the last whole second", LastWholeSecond, FDateTime(9999, 12, 31, 23, 59, 59)},
+        {"after the last second", LastWholeSecond + 1, FDateTime::MaxValue()},
+        {"the largest timestamp", INT64_MAX, FDateTime::MaxValue()},
+        {"the smallest timestamp", INT64_MIN, FDateTime::MinValue()},
+    };
+    for (const FCase& Case : Cases)
+        EXPECT_EQ(FDateTime::FromUnixTimestamp(Case.Seconds).GetTicks(), Case.Date.GetTicks()) << Case.Name;
+}

@@ -1,0 +1,3 @@
+#include "core/CoreDelegates.h"
+
+FCoreDelegates::FOnControllerConnectionChange FCoreDelegates::OnControllerConnectionChange;
