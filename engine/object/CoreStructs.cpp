@@ -45,3 +45,8 @@ VSTRUCT_REFLECT_BASE(FGuid, "/Script/CoreUObject")
 VSTRUCT_REFLECT_BASE(FDateTime, "/Script/CoreUObject")
 {
 }
+
+VSTRUCT_REFLECT_BASE(FPlatformUserId, "/Script/CoreUObject")
+{
+    B.Property("Id", &FPlatformUserId::Id);
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Reflection of the core value types, so objects and structs can hold them as properties.
+#include "core/CoreDelegates.h"
 #include "core/DateTime.h"
 #include "core/Guid.h"
 #include "core/Math.h"
@@ -21,4 +22,5 @@ VELMOR_DECLARE_BASE_STRUCTURE(FLinearColor)
 VELMOR_DECLARE_BASE_STRUCTURE(FColor)
 VELMOR_DECLARE_BASE_STRUCTURE(FGuid)
 VELMOR_DECLARE_BASE_STRUCTURE(FDateTime)
+VELMOR_DECLARE_BASE_STRUCTURE(FPlatformUserId)
 #undef VELMOR_DECLARE_BASE_STRUCTURE

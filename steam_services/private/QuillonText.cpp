@@ -67,3 +67,11 @@ std::string QuillonText::Narrow8Bit(const FString& Text)
         Narrow.push_back(Character <= 127 ? static_cast<char>(Character) : '?');
     return Narrow;
 }
+
+std::string QuillonText::Low8Bits(const FString& Text)
+{
+    std::string Bytes;
+    for (char16_t Character : FStringUtil::Utf8ToUtf16(Text))
+        Bytes.push_back(static_cast<char>(Character & 0xFF));
+    return Bytes;
+}

@@ -32,4 +32,6 @@ FString WidenLatin1(const char* Text, size_t Size);
 // Each character up to 127 as its byte, every other one as "?" (not UTF-8): the engine's plain
 // 8-bit conversion, counting characters as the engine does.
 std::string Narrow8Bit(const FString& Text);
+// Each character's low 8 bits as one byte (characters counted as the engine counts them).
+std::string Low8Bits(const FString& Text);
 }  // namespace QuillonText

@@ -127,4 +127,8 @@ TEST(QuillonTextTest, EightBitTextWidensByteForByteAndNarrowsToAscii)
     EXPECT_EQ(Narrow8Bit("map ctf"), "map ctf");
     EXPECT_EQ(Narrow8Bit("h\xC3\xA9llo"), "h?llo");
     EXPECT_EQ(Narrow8Bit("\xF0\x9F\x98\x80 ok"), "?? ok");  // one character beyond 16 bits is two of the engine's
+
+    EXPECT_EQ(Low8Bits("h\xC3\xA9llo"), "h\xE9llo");
+    EXPECT_EQ(Low8Bits("\xC4\x80z"), std::string("\0z", 2));  // U+0100 keeps its low byte, 0
+    EXPECT_EQ(Low8Bits("\xF0\x9F\x98\x80"), std::string("\x3D\x00", 2));  // the halves D83D and DE00
 }
