@@ -1,6 +1,7 @@
 #include "SampleSteamServers.h"
 #include "MatchmakingServersAsyncActions.h"
 #include "ServerFilter.h"
+#include "SteamUtilities.h"
 #include "core/StringUtil.h"
 #include "framework/World.h"
 
@@ -35,9 +36,8 @@ FSteamServerBrowserSample::~FSteamServerBrowserSample()
 
 bool FSteamServerBrowserSample::Setup(UWorld* World, FString& OutError)
 {
-    // Rooted as the utility library's constructor roots it; the request lets it go.
-    UServerFilter* Filter = NewObject<UServerFilter>(GetTransientPackage());
-    Filter->AddToRoot();
+    // Rooted by the utility library's constructor; the request lets it go.
+    UServerFilter* Filter = USteamUtilities::ConstructServerFilter(World);
     Filter->AddFilterSecure();
     auto* Node = UQuillonMatchmakingServersAsyncActionRequestServerList::RequestInternetServerListAsync(
         World, 480, 10.0f, 10, false, Filter);

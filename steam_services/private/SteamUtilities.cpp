@@ -1,6 +1,7 @@
 #include "SteamUtilities.h"
 #include "QuillonText.h"
 #include "QuillonVoice.h"
+#include "ServerFilter.h"
 #include "SteamApi.h"
 #include "core/Config.h"
 #include "core/Md5.h"
@@ -69,6 +70,7 @@ VCLASS_REFLECT(USteamUtilities, "/Script/Quillon")
     B.Function("ListenForSteamMessages", &USteamUtilities::ListenForSteamMessages, {"Callback"});
     B.Function("IsSteamAvailable", &USteamUtilities::IsSteamAvailable);
     B.Function("GetGameEngineInitialized", &USteamUtilities::GetGameEngineInitialized, Pure);
+    B.Function("ConstructServerFilter", &USteamUtilities::ConstructServerFilter, {"WorldContextObject"});
     B.Function("ConstructQuillonVoice", &USteamUtilities::ConstructQuillonVoice, {"AudioSampleRate"});
     B.Function("DestroyQuillonVoice", &USteamUtilities::DestroyQuillonVoice, {"OBJ"});
 }
@@ -279,6 +281,15 @@ void USteamUtilities::ListenForSteamMessages(const FOnSteamMessage& Callback)
 bool USteamUtilities::IsSteamAvailable() { return SteamAPI_Init(); }
 
 bool USteamUtilities::GetGameEngineInitialized() { return FEngineLoop::Get().IsRunning(); }
+
+UServerFilter* USteamUtilities::ConstructServerFilter(UObject* WorldContextObject)
+{
+    if (!WorldContextObject)
+        return nullptr;
+    UServerFilter* Filter = NewObject<UServerFilter>(WorldContextObject);
+    Filter->AddToRoot();
+    return Filter;
+}
 
 UQuillonVoice* USteamUtilities::ConstructQuillonVoice(int32 AudioSampleRate)
 {

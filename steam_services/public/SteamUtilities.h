@@ -12,6 +12,7 @@
 
 class APlayerState;
 class UQuillonVoice;
+class UServerFilter;
 
 // Where the public-IP lookup asks: an echo service over plain HTTP whose reply is the caller's
 // address as text, [Quillon] PublicIpUrl in the engine config.
@@ -103,6 +104,9 @@ public:
     static bool IsSteamAvailable();
     static bool GetGameEngineInitialized();
 
+    // A server filter inside the world context object, rooted until a server-list request takes
+    // it; null without a world context.
+    static UServerFilter* ConstructServerFilter(UObject* WorldContextObject);
     // A voice object rooted until DestroyQuillonVoice; null is ignored there.
     static UQuillonVoice* ConstructQuillonVoice(int32 AudioSampleRate);
     static void DestroyQuillonVoice(UQuillonVoice* OBJ);

@@ -4,6 +4,7 @@
 #include "MatchmakingServers.h"
 #include "QuillonTestFixture.h"
 #include "ServerFilter.h"
+#include "SteamUtilities.h"
 #include "framework/GameInstance.h"
 #include <vector>
 
@@ -45,11 +46,6 @@ protected:
         return Made;
     }
 
-    // Made and rooted as the utility library makes one.
-    UServerFilter* MakeFilter()
-    {
-        UServerFilter* Filter = NewObject<UServerFilter>(GetTransientPackage());
-        Filter->AddToRoot();
-        return Filter;
-    }
+    // Made and rooted by the utility library, as scripts make one.
+    UServerFilter* MakeFilter() { return USteamUtilities::ConstructServerFilter(World); }
 };

@@ -4,7 +4,9 @@
 #include "SteamUtilities.h"
 #include "core/Config.h"
 #include "framework/PlayerState.h"
+#include "ServerFilter.h"
 #include "http/HttpModule.h"
+#include "object/GarbageCollection.h"
 #include "testing/LoopbackHttpServer.h"
 #include <filesystem>
 #include <fstream>
@@ -281,5 +283,20 @@ TEST_F(SteamUtilitiesEngineTest, WithoutAReplyThePublicIpCallbackIsNeverCalled)
     U::GetPublicIp(Heard.Bind<FOnHTTPResponse>());
     // A refused loopback connection ends within milliseconds; a second leaves its completion time to run.
     EXPECT_FALSE(WaitUntil([&] { return !Heard.Heard.empty(); }, 1.0));
+}
+}
+
+namespace
+{
+TEST_F(SteamUtilitiesEngineTest, AServerFilterLivesInsideItsWorldContextAndIsRooted)
+{
+    EXPECT_EQ(U::ConstructServerFilter(nullptr), nullptr);
+    UServerFilter* Filter = U::ConstructServerFilter(World);
+    ASSERT_NE(Filter, nullptr);
+    EXPECT_EQ(Filter->GetOuter(), World);
+    const TWeakObjectPtr<UServerFilter> Weak(Filter);
+    CollectGarbage();
+    EXPECT_TRUE(Weak.IsValid());
+    Filter->RemoveFromRoot();
 }
 }
