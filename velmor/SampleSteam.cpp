@@ -18,6 +18,7 @@
 #include "SampleSteamGameSearch.h"
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamServers.h"
+#include "SampleSteamUtilities.h"
 #include "SampleSteamUGC.h"
 #include "SampleSteamUser.h"
 #include "SampleSteamUserStats.h"
@@ -137,6 +138,7 @@ public:
         AddUserLines(Friends->GetGameInstance(), Lines);
         AddDeviceLines(Friends->GetGameInstance(), Lines);
         AddGameSearchAndPartyLines(Friends->GetGameInstance(), Lines);
+        AddUtilityLines(Lines);
         return Lines;
     }
 
