@@ -69,6 +69,7 @@ VCLASS_REFLECT(USteamUtilities, "/Script/Quillon")
     B.Function("GetPublicIp", &USteamUtilities::GetPublicIp, {"Callback"});
     B.Function("ListenForSteamMessages", &USteamUtilities::ListenForSteamMessages, {"Callback"});
     B.Function("IsSteamAvailable", &USteamUtilities::IsSteamAvailable);
+    B.Function("IsSteamServerInitialized", &USteamUtilities::IsSteamServerInitialized);
     B.Function("GetGameEngineInitialized", &USteamUtilities::GetGameEngineInitialized, Pure);
     B.Function("ConstructServerFilter", &USteamUtilities::ConstructServerFilter, {"WorldContextObject"});
     B.Function("ConstructQuillonVoice", &USteamUtilities::ConstructQuillonVoice, {"AudioSampleRate"});
@@ -279,6 +280,12 @@ void USteamUtilities::ListenForSteamMessages(const FOnSteamMessage& Callback)
 }
 
 bool USteamUtilities::IsSteamAvailable() { return SteamAPI_Init(); }
+
+bool USteamUtilities::IsSteamServerInitialized()
+{
+    ISteamGameServer* Server = SteamGameServer();
+    return SteamGameServerUtils() && Server && Server->BLoggedOn();
+}
 
 bool USteamUtilities::GetGameEngineInitialized() { return FEngineLoop::Get().IsRunning(); }
 

@@ -102,6 +102,8 @@ public:
     static void ListenForSteamMessages(const FOnSteamMessage& Callback);
 
     static bool IsSteamAvailable();
+    // This process's game server has Steam's utilities and game-server interfaces and is logged on.
+    static bool IsSteamServerInitialized();
     static bool GetGameEngineInitialized();
 
     // A server filter inside the world context object, rooted until a server-list request takes

@@ -250,6 +250,21 @@ TEST_F(SteamUtilitiesEngineTest, EngineAndSteamReportThemselves)
     EXPECT_FALSE(U::IsSteamAvailable());
 }
 
+TEST_F(SteamUtilitiesEngineTest, AGameServerCountsAsInitialisedOnceLoggedOnWithBothInterfaces)
+{
+    EXPECT_FALSE(U::IsSteamServerInitialized());  // no game server in this process
+    Sim.SetGameServer(true);
+    EXPECT_FALSE(U::IsSteamServerInitialized());  // not logged on yet
+    Sim.EditState([](FSteamSimState& State) { State.GameServer.bLoggedOn = true; });
+    EXPECT_TRUE(U::IsSteamServerInitialized());
+    for (const ESteamSimInterface Missing : {ESteamSimInterface::GameServerUtils, ESteamSimInterface::GameServer})
+    {
+        Sim.SetInterfaceEnabled(Missing, false);
+        EXPECT_FALSE(U::IsSteamServerInitialized()) << static_cast<int>(Missing);
+        Sim.SetInterfaceEnabled(Missing, true);
+    }
+}
+
 TEST_F(SteamUtilitiesEngineTest, ThePublicIpIsTheEchoServicesBodyWhateverItsStatus)
 {
     FLoopbackHttpServer Server;
