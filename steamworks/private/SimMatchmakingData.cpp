@@ -55,7 +55,8 @@ bool FSimMatchmaking::GetLobbyDataByIndex(CSteamID SteamIDLobby, int LobbyData, 
             CopySimText(Entry->second, Value, ValueBufferSize);
             return true;
         },
-        LobbyData, Key, KeyBufferSize, Value, ValueBufferSize);
+        // The buffers are Steam's to fill: logged as pointers, not as the texts they hold yet.
+        LobbyData, static_cast<void*>(Key), KeyBufferSize, static_cast<void*>(Value), ValueBufferSize);
 }
 
 bool FSimMatchmaking::DeleteLobbyData(CSteamID SteamIDLobby, const char* Key)
