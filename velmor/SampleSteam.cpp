@@ -4,8 +4,9 @@
 // one Workshop query, the application, the installed ones and the Remote Play sessions, stats and
 // a leaderboard score (SampleSteamUserStats.cpp), the user's items, one server list
 // (SampleSteamServers.cpp), an auth ticket and voice (SampleSteamUser.cpp), the music player,
-// networking, parental lock and controllers (SampleSteamDevices.cpp), and a game search and the
-// party beacons (SampleSteamGameSearch.cpp).
+// networking, parental lock and controllers (SampleSteamDevices.cpp), a game search and the
+// party beacons (SampleSteamGameSearch.cpp), and a lobby with one data key and one chat message
+// (SampleSteamMatchmaking.cpp).
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -16,6 +17,7 @@
 #include "SampleSteamDevices.h"
 #include "SampleSteamInventory.h"
 #include "SampleSteamGameSearch.h"
+#include "SampleSteamMatchmaking.h"
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamServers.h"
 #include "SampleSteamUGC.h"
@@ -96,7 +98,9 @@ public:
             return false;
         if (!ServerBrowser.Setup(World, OutError))
             return false;
-        return UserStats.Setup(GameInstance, OutError);
+        if (!UserStats.Setup(GameInstance, OutError))
+            return false;
+        return Lobby.Start(World, GameInstance, OutError);
     }
 
     void Tick(float DeltaSeconds) override
@@ -108,6 +112,7 @@ public:
             bRaised = true;
         }
         UserStats.Tick();
+        Lobby.Tick();
     }
 
     std::vector<FString> Summarize() const override
@@ -137,6 +142,7 @@ public:
         AddUserLines(Friends->GetGameInstance(), Lines);
         AddDeviceLines(Friends->GetGameInstance(), Lines);
         AddGameSearchAndPartyLines(Friends->GetGameInstance(), Lines);
+        Lobby.AddLines(Lines);
         return Lines;
     }
 
@@ -167,6 +173,7 @@ private:
     FSteamWorkshopSample Workshop;
     FSteamUserStatsSample UserStats;
     FSteamServerBrowserSample ServerBrowser;
+    FSampleLobby Lobby;
     bool bRaised = false;
 };
 }
