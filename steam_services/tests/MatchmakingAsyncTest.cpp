@@ -12,49 +12,16 @@ using namespace MatchmakingTestIDs;
 class FMatchmakingAsyncTest : public FMatchmakingTest
 {
 protected:
-    // Runs a node made by Launch(World) to its OnCallback; returns (Data, bWasSuccessful).
-    template <typename TNode, typename FLaunch>
-    auto Run(FLaunch&& Launch)
-    {
-        using FData = typename TNode::FData;
-        TScriptRecorder<const FData&, bool> Heard;
-        TNode* Node = Launch(World);
-        EXPECT_NE(Node, nullptr);
-        if (Node)
-            Heard.Listen(Node->OnCallback);
-        return FirstHeard(Heard);
-    }
-
-    // Runs a callback-delegate form, Call(Matchmaking, Callback), to its callback.
-    template <typename TData, typename FCall>
-    std::pair<TData, bool> RunCallback(FCall&& Call)
-    {
-        TScriptRecorder<const TData&, bool> Heard;
-        Call(Matchmaking(), Heard.template Bind<typename TQuillonDelegates<TData>::FCallback>());
-        return FirstHeard(Heard);
-    }
-
     std::pair<FJoinLobbyData, bool> Join(const FSteamID& Lobby)
     {
-        return Run<UQuillonMatchmakingAsyncActionJoinLobby>(
+        return RunNode<UQuillonMatchmakingAsyncActionJoinLobby>(
             [&](UObject* W) { return UQuillonMatchmakingAsyncActionJoinLobby::JoinLobbyAsync(W, Lobby, 30.0f); });
-    }
-
-private:
-    template <typename TData>
-    std::pair<TData, bool> FirstHeard(TScriptRecorder<const TData&, bool>& Heard)
-    {
-        EXPECT_TRUE(WaitUntil([&] { return !Heard.Heard.empty(); }));
-        if (Heard.Heard.empty())
-            return {};
-        EXPECT_EQ(Heard.Heard[0].Thread, "GameThread");
-        return {std::get<0>(Heard.Heard[0].Args), std::get<1>(Heard.Heard[0].Args)};
     }
 };
 
 TEST_F(FMatchmakingAsyncTest, CreateLobbyMakesTheUserOwnerOfANewLobby)
 {
-    const auto [Data, bOk] = Run<UQuillonMatchmakingAsyncActionCreateLobby>([](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonMatchmakingAsyncActionCreateLobby>([](UObject* W) {
         return UQuillonMatchmakingAsyncActionCreateLobby::CreateLobbyAsync(W, ESteamLobbyType::FriendsOnly, 3, 30.0f);
     });
     EXPECT_TRUE(bOk);
@@ -64,7 +31,7 @@ TEST_F(FMatchmakingAsyncTest, CreateLobbyMakesTheUserOwnerOfANewLobby)
     EXPECT_EQ(Matchmaking().GetLobbyOwner(Data.SteamIDLobby), User);
     EXPECT_EQ(Matchmaking().GetLobbyMemberLimit(Data.SteamIDLobby), 3);
 
-    const auto [Refused, bRefusedOk] = Run<UQuillonMatchmakingAsyncActionCreateLobby>([](UObject* W) {
+    const auto [Refused, bRefusedOk] = RunNode<UQuillonMatchmakingAsyncActionCreateLobby>([](UObject* W) {
         return UQuillonMatchmakingAsyncActionCreateLobby::CreateLobbyAsync(W, ESteamLobbyType::Public, 0, 30.0f);
     });
     EXPECT_FALSE(bRefusedOk);
@@ -74,8 +41,8 @@ TEST_F(FMatchmakingAsyncTest, CreateLobbyMakesTheUserOwnerOfANewLobby)
 TEST_F(FMatchmakingAsyncTest, ACreateRecordWithoutALobbyIsAFailureThoughItsResultIsOK)
 {
     Sim.Script("CreateLobby", {FSteamSimValue::Record(LobbyCreated_t{k_EResultOK, 0})});
-    const auto [Data, bOk] = RunCallback<FCreateLobbyData>([](UMatchmaking& M, const FOnCreateLobbyCallback& Callback) {
-        M.CreateLobby(Callback, ESteamLobbyType::Public, 4);
+    const auto [Data, bOk] = RunCallback<FCreateLobbyData>([&](const FOnCreateLobbyCallback& Callback) {
+        Matchmaking().CreateLobby(Callback, ESteamLobbyType::Public, 4);
     });
     EXPECT_FALSE(bOk);
     EXPECT_EQ(Data, (FCreateLobbyData{ESteamResult::OK, FSteamID()}));
@@ -124,7 +91,7 @@ TEST_F(FMatchmakingAsyncTest, TheJoinsChatPermissionsTravelWithEveryCopyOfItsStr
     Sim.Script("JoinLobby",
                {FSteamSimValue::Record(LobbyEnter_t{BirchLobby.Value, 0x55, 1, k_EChatRoomEnterResponseSuccess})});
     const auto [Data, bOk] = RunCallback<FJoinLobbyData>(
-        [](UMatchmaking& M, const FOnJoinLobbyCallback& Callback) { M.JoinLobby(Callback, BirchLobby); });
+        [&](const FOnJoinLobbyCallback& Callback) { Matchmaking().JoinLobby(Callback, BirchLobby); });
     EXPECT_TRUE(bOk);
     EXPECT_TRUE(Data.bLocked);
     EXPECT_EQ(Data.ChatPermissions, 0x55u);
@@ -137,7 +104,7 @@ TEST_F(FMatchmakingAsyncTest, TheJoinsChatPermissionsTravelWithEveryCopyOfItsStr
 TEST_F(FMatchmakingAsyncTest, TheLobbyListCountsWhatSteamFound)
 {
     Matchmaking().AddRequestLobbyListResultCountFilter(5);
-    const auto [Data, bOk] = Run<UQuillonMatchmakingAsyncActionRequestLobbyList>([](UObject* W) {
+    const auto [Data, bOk] = RunNode<UQuillonMatchmakingAsyncActionRequestLobbyList>([](UObject* W) {
         return UQuillonMatchmakingAsyncActionRequestLobbyList::RequestLobbyListAsync(W, 30.0f);
     });
     EXPECT_TRUE(bOk);
@@ -148,7 +115,7 @@ TEST_F(FMatchmakingAsyncTest, TheLobbyListCountsWhatSteamFound)
         State.Matchmaking.ScriptedList = std::vector<CSteamID>(3, FSteamSimMatchmakingState::LobbyID(9));
     });
     const auto [Scripted, bScriptedOk] = RunCallback<FLobbyMatchList>(
-        [](UMatchmaking& M, const FOnRequestLobbyListCallback& Callback) { M.RequestLobbyList(Callback); });
+        [&](const FOnRequestLobbyListCallback& Callback) { Matchmaking().RequestLobbyList(Callback); });
     EXPECT_TRUE(bScriptedOk);
     EXPECT_EQ(Scripted.LobbiesMatching, 3);
 }

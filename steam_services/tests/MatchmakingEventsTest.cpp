@@ -7,26 +7,7 @@ namespace
 using namespace QuillonTestIDs;
 using namespace MatchmakingTestIDs;
 
-class FMatchmakingEventsTest : public FMatchmakingTest
-{
-protected:
-    // Posts Record, runs Steam's callbacks here and returns what the event delivered one frame later.
-    template <typename TData, typename TEvent, typename TRecord>
-    TData Deliver(TEvent& Event, const TRecord& Record)
-    {
-        TScriptRecorder<const TData&> Heard;
-        Heard.Listen(Event);
-        Sim.PostCallback(Record);
-        PumpSteamCallbacks();
-        EXPECT_TRUE(Heard.Heard.empty()) << "broadcast inside Steam's handler";
-        TickFrames(1);
-        EXPECT_EQ(Heard.Heard.size(), 1u);
-        if (Heard.Heard.empty())
-            return TData();
-        EXPECT_EQ(Heard.Heard[0].Thread, "GameThread");
-        return Heard.LastData();
-    }
-};
+using FMatchmakingEventsTest = FMatchmakingTest;
 
 TEST_F(FMatchmakingEventsTest, EachPayloadIsConverted)
 {
@@ -104,13 +85,8 @@ TEST_F(FMatchmakingEventsTest, APeerJoiningAndSpeakingReachesTheEventsThatSayWhe
 
 TEST_F(FMatchmakingEventsTest, CallbacksRegisterInTheInterfacesOrder)
 {
-    Sim.ClearCalls();
-    FSubsystemCollectionBase Unused;
-    Matchmaking().Initialize(Unused);
-    std::vector<FString> Registered;
-    for (const FSteamSimCall& Call : Sim.GetCalls("SteamAPI_RegisterCallback"))
-        Registered.push_back(Call.Arguments);
-    EXPECT_EQ(Registered, (std::vector<FString>{"516", "502", "507", "506", "505", "504", "509", "503", "512"}));
+    EXPECT_EQ(RegisteredOnInitialize(Matchmaking()),
+              (std::vector<FString>{"516", "502", "507", "506", "505", "504", "509", "503", "512"}));
     EXPECT_EQ(Sim.GetCalls("SteamAPI_UnregisterCallback").size(), 9u) << "each was registered already";
 }
 }

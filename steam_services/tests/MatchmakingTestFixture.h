@@ -16,12 +16,7 @@ protected:
     UMatchmaking& Matchmaking() const { return *GameInstance->GetSubsystem<UMatchmaking>(); }
 
     // The arguments of the one logged call of Steam's Method.
-    FString LoggedArguments(const FString& Method) const
-    {
-        const std::vector<FSteamSimCall> Calls = Sim.GetCalls("ISteamMatchmaking::" + Method);
-        EXPECT_EQ(Calls.size(), 1u) << Method;
-        return Calls.empty() ? FString() : Calls.back().Arguments;
-    }
+    FString LoggedArguments(const FString& Method) const { return OnlyCallArguments("ISteamMatchmaking::" + Method); }
 
     // Makes the local user a member of Birch's lobby, as a join would.
     void JoinBirchLobby()

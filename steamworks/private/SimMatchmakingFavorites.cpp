@@ -14,11 +14,15 @@ void PostChange(FSteamSimCore& Core, const FSteamSimFavorite& Entry, bool bAdd)
                                      static_cast<std::uint8_t>(bAdd), Core.State.User.SteamID.GetAccountID()});
 }
 
-bool SameServer(const FSteamSimFavorite& Entry, AppId_t AppID, std::uint32_t IP, std::uint16_t ConnPort,
-                std::uint16_t QueryPort, std::uint32_t Flags)
+// The entry for that server on exactly those lists.
+std::vector<FSteamSimFavorite>::iterator FindServer(std::vector<FSteamSimFavorite>& List, AppId_t AppID,
+                                                   std::uint32_t IP, std::uint16_t ConnPort, std::uint16_t QueryPort,
+                                                   std::uint32_t Flags)
 {
-    return Entry.AppID == AppID && Entry.IP == IP && Entry.ConnPort == ConnPort && Entry.QueryPort == QueryPort &&
-           Entry.Flags == Flags;
+    return std::find_if(List.begin(), List.end(), [&](const FSteamSimFavorite& Entry) {
+        return Entry.AppID == AppID && Entry.IP == IP && Entry.ConnPort == ConnPort && Entry.QueryPort == QueryPort &&
+               Entry.Flags == Flags;
+    });
 }
 }
 
@@ -57,9 +61,7 @@ int FSimMatchmaking::AddFavoriteGame(AppId_t AppID, std::uint32_t IP, std::uint1
         "AddFavoriteGame",
         [&](FSteamSimCore& Core) {
             auto& List = Favorites(Core);
-            auto Found = std::find_if(List.begin(), List.end(), [&](const FSteamSimFavorite& Entry) {
-                return SameServer(Entry, AppID, IP, ConnPort, QueryPort, Flags);
-            });
+            auto Found = FindServer(List, AppID, IP, ConnPort, QueryPort, Flags);
             if (Found == List.end())
                 Found = List.insert(List.end(), FSteamSimFavorite{AppID, IP, ConnPort, QueryPort, Flags, 0});
             Found->TimeLastPlayedOnServer = TimeLastPlayedOnServer;
@@ -76,9 +78,7 @@ bool FSimMatchmaking::RemoveFavoriteGame(AppId_t AppID, std::uint32_t IP, std::u
         "RemoveFavoriteGame",
         [&](FSteamSimCore& Core) {
             auto& List = Favorites(Core);
-            auto Found = std::find_if(List.begin(), List.end(), [&](const FSteamSimFavorite& Entry) {
-                return SameServer(Entry, AppID, IP, ConnPort, QueryPort, Flags);
-            });
+            auto Found = FindServer(List, AppID, IP, ConnPort, QueryPort, Flags);
             if (Found == List.end())
                 return false;
             const FSteamSimFavorite Removed = *Found;
