@@ -4,8 +4,9 @@
 // one Workshop query, the application, the installed ones and the Remote Play sessions, stats and
 // a leaderboard score (SampleSteamUserStats.cpp), the user's items, one server list
 // (SampleSteamServers.cpp), an auth ticket and voice (SampleSteamUser.cpp), the music player,
-// networking, parental lock and controllers (SampleSteamDevices.cpp), and a game search and the
-// party beacons (SampleSteamGameSearch.cpp).
+// networking, parental lock and controllers (SampleSteamDevices.cpp), a game search and the
+// party beacons (SampleSteamGameSearch.cpp), and a lobby with one data key and one chat message
+// (SampleSteamMatchmaking.cpp).
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -16,6 +17,7 @@
 #include "SampleSteamDevices.h"
 #include "SampleSteamInventory.h"
 #include "SampleSteamGameSearch.h"
+#include "SampleSteamMatchmaking.h"
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamServers.h"
 #include "SampleSteamUtilities.h"
@@ -97,7 +99,9 @@ public:
             return false;
         if (!ServerBrowser.Setup(World, OutError))
             return false;
-        return UserStats.Setup(GameInstance, OutError);
+        if (!UserStats.Setup(GameInstance, OutError))
+            return false;
+        return Lobby.Start(World, GameInstance, OutError);
     }
 
     void Tick(float DeltaSeconds) override
@@ -109,6 +113,7 @@ public:
             bRaised = true;
         }
         UserStats.Tick();
+        Lobby.Tick();
     }
 
     std::vector<FString> Summarize() const override
@@ -139,6 +144,7 @@ public:
         AddDeviceLines(Friends->GetGameInstance(), Lines);
         AddGameSearchAndPartyLines(Friends->GetGameInstance(), Lines);
         AddUtilityLines(Lines);
+        Lobby.AddLines(Lines);
         return Lines;
     }
 
@@ -169,6 +175,7 @@ private:
     FSteamWorkshopSample Workshop;
     FSteamUserStatsSample UserStats;
     FSteamServerBrowserSample ServerBrowser;
+    FSampleLobby Lobby;
     bool bRaised = false;
 };
 }

@@ -230,6 +230,16 @@ FString FStringUtil::Utf16ToUtf8(std::u16string_view Text)
     return Out;
 }
 
+FString FStringUtil::Left(std::string_view Text, int32 Count)
+{
+    if (Count < 1)
+        return {};
+    std::u16string Units = Utf8ToUtf16(Text);
+    if (Units.size() > static_cast<size_t>(Count))
+        Units.resize(static_cast<size_t>(Count));
+    return Utf16ToUtf8(Units);
+}
+
 FString FStringUtil::Trim(std::string_view Text)
 {
     while (!Text.empty() && IsSpaceAscii(Text.front()))

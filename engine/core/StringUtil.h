@@ -30,6 +30,9 @@ struct FStringUtil
     static FString Utf16ToUtf8(std::u16string_view Text);
 
     static FString Trim(std::string_view Text);  // ASCII white space at both ends
+    // The first Count characters, counted as Len16 counts them (all of a shorter text, none for a
+    // count below 1); a character outside the Basic Multilingual Plane cut in half becomes U+FFFD.
+    static FString Left(std::string_view Text, int32 Count);
     // Pieces between occurrences of Delimiter; an empty delimiter gives the whole text as one piece.
     static std::vector<FString> Split(std::string_view Text, std::string_view Delimiter, bool bCullEmpty = false);
     static FString Join(const std::vector<FString>& Parts, std::string_view Separator);

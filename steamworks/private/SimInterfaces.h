@@ -10,6 +10,7 @@
 #include "SimParties.h"
 #include "SimRemotePlay.h"
 #include "SimInventory.h"
+#include "SimMatchmaking.h"
 #include "SimRemoteStorage.h"
 #include "SimUGC.h"
 #include "SimUser.h"
@@ -17,9 +18,6 @@
 #include "SimUtils.h"
 #include "SimVideo.h"
 #include "SteamApi.h"
-
-// Interfaces whose methods nobody calls yet still answer their accessor.
-class FSimMatchmaking final : public ISteamMatchmaking {};
 
 struct FSimInterfaces
 {

@@ -163,6 +163,7 @@ FSteamSimState FSteamSimState::MakeDefault()
     AddSharedContent(State);
     AddAppsAndSessions(State);
     AddInventory(State);
+    State.Matchmaking = FSteamSimMatchmakingState::MakeDefault();
     State.Friends.Groups = {{1, "Raid Team", {AshID, BirchID}}};
     State.Friends.Coplay = {{BirchID, 1700000000, State.AppID}};
     State.Friends.Following = {AshID};

@@ -7,6 +7,7 @@
 #include "SteamSimInventoryState.h"
 #include "SteamSimMatchmakingServersState.h"
 #include "SteamSimPartiesState.h"
+#include "SteamSimMatchmakingState.h"
 #include "SteamSimRemoteStorageState.h"
 #include "SteamSimAppsState.h"
 #include "SteamSimRemotePlayState.h"
@@ -40,6 +41,7 @@ struct FSteamSimState
     FSteamSimUserStatsState UserStats;
     FSteamSimInventoryState Inventory;
     FSteamSimMatchmakingServersState MatchmakingServers;  // the server browser
+    FSteamSimMatchmakingState Matchmaking;
     std::map<int, FSteamSimImage> Images;  // by image handle
     int NextImage = 1;
     // Apps and app list, utilities and video, remote play and screenshots.
@@ -65,7 +67,8 @@ struct FSteamSimState
     // video URL and OPF settings, and two Remote Play sessions; stats, achievements and leaderboards;
     // four item definitions (two for sale, one promotional) and two items of the user's; a paused
     // playlist, a local ping location, a locked parental lock, and two controllers with their actions;
-    // no game search, two beacon locations, a friend's beacon and one of the user's with a reservation.
+    // no game search, two beacon locations, a friend's beacon and one of the user's with a reservation;
+    // a friend's lobby and two favourite servers.
     static FSteamSimState MakeDefault();
     // A new image handle with a recognisable pattern (each pixel: handle, x, y, 255).
     int AddImage(std::uint32_t Width, std::uint32_t Height);

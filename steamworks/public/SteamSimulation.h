@@ -149,6 +149,12 @@ public:
     // A peer's packet arrives on Channel. From a peer without a session it waits until the game
     // accepts one, and Steam posts P2PSessionRequest_t to ask.
     void ReceiveP2PPacket(CSteamID Peer, int Channel, std::vector<std::uint8_t> Bytes);
+    // Lobbies: another user joins Lobby (a member, and the chat update Steam posts), or sends
+    // these raw bytes to its chat (an entry, and the chat message Steam posts); the second
+    // answers the entry's chat id, -1 for an unknown lobby.
+    void AddLobbyMember(CSteamID Lobby, CSteamID Member);
+    int InjectLobbyChat(CSteamID Lobby, CSteamID Sender, std::vector<std::uint8_t> Bytes,
+                        EChatEntryType Type = k_EChatEntryTypeChatMsg);
 
     // Runs the installed warning hook on the calling thread, as Steam does for the call that warns.
     void RaiseWarning(int Severity, const char* Text);

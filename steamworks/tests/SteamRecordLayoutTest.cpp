@@ -2,6 +2,7 @@
 // contract: ids on 4-byte boundaries, plain 64-bit fields on 8-byte ones.
 #include "SteamApi.h"
 #include "SteamInventoryRecords.h"
+#include "SteamMatchmakingRecords.h"
 #include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -67,6 +68,11 @@ const FLayout Layouts[] = {
     LAYOUT(SteamInventoryEligiblePromoItemDefIDs_t, SteamID, 20, 4),
     LAYOUT(SteamInventoryStartPurchaseResult_t, OrderID, 24, 8),
     LAYOUT(SteamItemDetails_t, Flags, 16, 14),
+    LAYOUT(LobbyCreated_t, SteamIDLobby, 16, 8),
+    LAYOUT(LobbyEnter_t, ChatRoomEnterResponse, 24, 16),
+    LAYOUT(LobbyChatMsg_t, ChatID, 24, 20),
+    LAYOUT(LobbyGameCreated_t, Port, 24, 20),
+    LAYOUT(FavoritesListChanged_t, AccountId, 28, 24),
 };
 #undef LAYOUT
 }

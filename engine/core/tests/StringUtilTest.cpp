@@ -66,6 +66,22 @@ TEST(StringUtilTest, Len16CountsUtf16CodeUnitsAsTheConversionDoes)
             EXPECT_EQ(Len16(Case.Utf8), static_cast<int32>(Case.Utf16.size())) << testing::PrintToString(Case.Utf8);
 }
 
+TEST(StringUtilTest, LeftCountsCharactersAsLen16Does)
+{
+    const FString Replacement = "\xEF\xBF\xBD";
+    struct FCase
+    {
+        FString Text;
+        int32 Count;
+        FString Left;
+    };
+    for (const FCase& Case : {FCase{"abc", 2, "ab"}, FCase{"abc", 3, "abc"}, FCase{"abc", 9, "abc"},
+                              FCase{"abc", 0, ""}, FCase{"abc", -5, ""}, FCase{"\xC3\xA9t\xC3\xA9", 2, "\xC3\xA9t"},
+                              FCase{"a\xF0\x9F\x98\x80z", 3, "a\xF0\x9F\x98\x80"},
+                              FCase{"a\xF0\x9F\x98\x80z", 2, "a" + Replacement}})
+        EXPECT_EQ(FStringUtil::Left(Case.Text, Case.Count), Case.Left) << Case.Text << " " << Case.Count;
+}
+
 TEST(StringUtilTest, CaseInsensitiveComparison)
 {
     struct FCase
