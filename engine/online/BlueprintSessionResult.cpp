@@ -1,0 +1,5 @@
+#include "online/BlueprintSessionResult.h"
+
+VSTRUCT_REFLECT(FBlueprintSessionResult, "/Script/OnlineSubsystem")
+{
+}
