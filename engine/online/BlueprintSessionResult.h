@@ -7,4 +7,5 @@ struct FBlueprintSessionResult
 {
     VSTRUCT(FBlueprintSessionResult)
     FOnlineSessionSearchResult OnlineResult;
+    bool operator==(const FBlueprintSessionResult&) const = default;
 };

@@ -135,6 +135,8 @@ public:
 
     // The id text, or empty when the session has no valid session info.
     FString GetSessionIdStr() const;
+    // The same session info object, not only equal info.
+    bool operator==(const FOnlineSession&) const = default;
 };
 
 // A session this process hosts or has joined, under its name.
@@ -155,6 +157,7 @@ public:
 
     bool IsValid() const { return Session.SessionInfo && Session.SessionInfo->IsValid(); }
     FString GetSessionIdStr() const { return Session.GetSessionIdStr(); }
+    bool operator==(const FOnlineSessionSearchResult&) const = default;
 };
 
 struct FOnlineSessionSearchParam

@@ -42,15 +42,28 @@ protected:
     template <typename TNode, typename FMakeTask>
     static TNode* LaunchNode(UObject* WorldContextObject, FMakeTask&& MakeTask)
     {
+        UQuillonSubsystem* Subsystem = nullptr;
+        TNode* Node = NewRegisteredNode<TNode>(WorldContextObject, &Subsystem);
+        if (!Node)
+            return nullptr;
+        Subsystem->QueueAsyncTask(MakeTask(Subsystem, Node));
+        Node->Activate();
+        return Node;
+    }
+
+    // A node registered with the game instance of the world context's Quillon subsystem, keeping
+    // the world context; null, with nothing made, when there is no such subsystem.
+    template <typename TNode>
+    static TNode* NewRegisteredNode(UObject* WorldContextObject, UQuillonSubsystem** OutSubsystem = nullptr)
+    {
         UQuillonSubsystem* Subsystem = UQuillonSubsystem::GetQuillonSubsystem(WorldContextObject);
         if (!Subsystem)
             return nullptr;
         TNode* Node = NewObject<TNode>(GetTransientPackage());
-        FOnlineAsyncTaskQuillon* Task = MakeTask(Subsystem, Node);
         Node->RegisterWithGameInstance(Subsystem->GetGameInstance());
         Node->m_WorldContextObject = WorldContextObject;
-        Subsystem->QueueAsyncTask(Task);
-        Node->Activate();
+        if (OutSubsystem)
+            *OutSubsystem = Subsystem;
         return Node;
     }
 
