@@ -5,8 +5,8 @@
 // a leaderboard score (SampleSteamUserStats.cpp), the user's items, one server list
 // (SampleSteamServers.cpp), an auth ticket and voice (SampleSteamUser.cpp), the music player,
 // networking, parental lock and controllers (SampleSteamDevices.cpp), a game search and the
-// party beacons (SampleSteamGameSearch.cpp), and a lobby with one data key and one chat message
-// (SampleSteamMatchmaking.cpp).
+// party beacons (SampleSteamGameSearch.cpp), a lobby with one data key and one chat message
+// (SampleSteamMatchmaking.cpp), and a session hosted and found (SampleSteamSessions.cpp).
 #include "Friends.h"
 #include "FriendsAsyncActions.h"
 #include "ISteamUser.h"
@@ -20,6 +20,7 @@
 #include "SampleSteamMatchmaking.h"
 #include "SampleSteamRemoteStorage.h"
 #include "SampleSteamServers.h"
+#include "SampleSteamSessions.h"
 #include "SampleSteamUtilities.h"
 #include "SampleSteamUGC.h"
 #include "SampleSteamUser.h"
@@ -101,6 +102,8 @@ public:
             return false;
         if (!UserStats.Setup(GameInstance, OutError))
             return false;
+        if (!Sessions.Setup(World, OutError))
+            return false;
         return Lobby.Start(World, GameInstance, OutError);
     }
 
@@ -145,6 +148,7 @@ public:
         AddGameSearchAndPartyLines(Friends->GetGameInstance(), Lines);
         AddUtilityLines(Lines);
         Lobby.AddLines(Lines);
+        Sessions.AddLines(Lines);
         return Lines;
     }
 
@@ -176,6 +180,7 @@ private:
     FSteamUserStatsSample UserStats;
     FSteamServerBrowserSample ServerBrowser;
     FSampleLobby Lobby;
+    FSteamSessionSample Sessions;
     bool bRaised = false;
 };
 }
