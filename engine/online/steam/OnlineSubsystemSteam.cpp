@@ -1,7 +1,27 @@
 #include "online/steam/OnlineSubsystemSteam.h"
+#include "ISteamFriends.h"
+#include "ISteamUser.h"
 #include "SteamApi.h"
 #include "core/Thread.h"
+#include "online/OnlineSubsystemStandIn.h"
 #include "online/steam/OnlineAsyncTaskManagerSteam.h"
+
+namespace
+{
+// The engine's online subsystem knows local player 0 as the Steam user, so that the sessions
+// it hosts are the Steam user's.
+void IntroduceSteamUser()
+{
+    FOnlineSubsystemStandIn* Online = FOnlineSubsystemStandIn::GetDefault();
+    ISteamUser* User = SteamUser();
+    ISteamFriends* Friends = SteamFriends();
+    if (!Online || !User)
+        return;
+    const char* Persona = Friends ? Friends->GetPersonaName() : nullptr;
+    Online->GetIdentity().SetPlayer(0, FUniqueNetIdRepl("Steam", std::to_string(User->GetSteamID().ToUint64())),
+                                    Persona ? Persona : "");
+}
+}  // namespace
 
 FOnlineSubsystemSteam& FOnlineSubsystemSteam::Get()
 {
@@ -17,6 +37,7 @@ bool FOnlineSubsystemSteam::Init(ESteamCallbackPump Pump)
     bSteamAvailable = SteamAPI_Init();
     if (!bSteamAvailable)
         return false;
+    IntroduceSteamUser();
     PumpMode = Pump;
     TaskManager = std::make_unique<FOnlineAsyncTaskManagerSteam>();
     if (Pump == ESteamCallbackPump::OnlineThread)

@@ -1,8 +1,10 @@
 // The Steam online subsystem: who pumps Steam's callbacks, and on which thread.
+#include "ISteamUser.h"
 #include "SteamApi.h"
 #include "SteamSimulation.h"
 #include "core/Thread.h"
 #include "framework/ModuleManager.h"
+#include "online/OnlineSubsystemStandIn.h"
 #include "online/steam/OnlineSubsystemSteam.h"
 #include "testing/EngineTest.h"
 #include <chrono>
@@ -115,5 +117,24 @@ TEST_F(OnlineSubsystemSteamTest, TheModuleRunsTheSubsystemWhileEnabled)
         Engine.Stop();
         EXPECT_FALSE(Subsystem.IsInitialized());
     }
+}
+TEST_F(OnlineSubsystemSteamTest, TheEnginesLocalPlayerIsTheSteamUserAndHostsAsThem)
+{
+    FTestEngine Engine;
+    ASSERT_TRUE(Engine.Start());
+    ASSERT_TRUE(Subsystem.Init(ESteamCallbackPump::Manual));
+    IOnlineSubsystem* Online = IOnlineSubsystem::Get();
+    ASSERT_NE(Online, nullptr);
+    const FUniqueNetIdRepl User("Steam", std::to_string(SteamUser()->GetSteamID().ToUint64()));
+    EXPECT_EQ(Online->GetIdentityInterface()->GetUniquePlayerId(0), User);
+
+    IOnlineSessionPtr Sessions = Online->GetSessionInterface();
+    ASSERT_TRUE(Sessions->CreateSession(0, NAME_GameSession, FOnlineSessionSettings()));
+    Engine.TickFrames(1);
+    EXPECT_TRUE(Sessions->IsPlayerInSession(NAME_GameSession, User));
+    EXPECT_FALSE(Sessions->GetNamedSession(NAME_GameSession)->OwningUserName.empty());
+    Sessions.reset();
+    Subsystem.Shutdown();
+    Engine.Stop();
 }
 }  // namespace
