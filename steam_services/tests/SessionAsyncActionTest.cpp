@@ -1,5 +1,6 @@
 #include "QuillonTestFixture.h"
 #include "SessionAsyncActions.h"
+#include "SteamSimMatchmakingState.h"
 #include "core/Log.h"
 #include "object/GarbageCollection.h"
 #include "online/OnlineSubsystemStandIn.h"
@@ -326,4 +327,22 @@ TEST_F(FSessionNodesTest, NoQuillonSubsystemMakesNoNode)
               nullptr);
     EXPECT_EQ(UQuillonDestroySession::DestroyQuillonSession(nullptr, 0.0f), nullptr);
     EXPECT_EQ(UQuillonUpdateSession::UpdateQuillonSession(nullptr, {}, "A", 1), nullptr);
+}
+
+TEST_F(FSessionNodesTest, AnOnlineResultNamingALobbyTakesItsOpenPlacesAndALanSearchReadsNoLobby)
+{
+    // Birch's lobby: four places, Birch in one.
+    const FString Lobby = std::to_string(FSteamSimMatchmakingState::LobbyID(300001).ToUint64());
+    Controls().SetScriptedSearchResults({ScriptedResult(Lobby, 9)});
+
+    std::optional<FFound> Online = RunFind(MakeFind());
+    ASSERT_TRUE(Online && Online->size() == 1);
+    EXPECT_EQ((*Online)[0].Result.OnlineResult.Session.NumOpenPublicConnections, 3);
+    EXPECT_EQ(ArgumentsOf("GetLobbyMemberLimit"), std::vector<FString>{Lobby});
+
+    std::optional<FFound> Lan = RunFind(MakeFind({}, true));
+    ASSERT_TRUE(Lan && Lan->size() == 1);
+    EXPECT_EQ((*Lan)[0].Result.OnlineResult.Session.NumOpenPublicConnections, 9);
+    EXPECT_EQ(ArgumentsOf("GetLobbyMemberLimit").size(), 1u) << "a LAN search read lobby data";
+    EXPECT_TRUE(ArgumentsOf("GetNumLobbyMembers").size() == 1u);
 }
