@@ -10,6 +10,7 @@
 #include "framework/EngineLoop.h"
 #include "framework/PlayerState.h"
 #include "http/HttpModule.h"
+#include "online/OnlineSubsystem.h"
 #include "serialization/FileHelper.h"
 #include <filesystem>
 
@@ -71,6 +72,18 @@ VCLASS_REFLECT(USteamUtilities, "/Script/Quillon")
     B.Function("IsSteamAvailable", &USteamUtilities::IsSteamAvailable);
     B.Function("IsSteamServerInitialized", &USteamUtilities::IsSteamServerInitialized);
     B.Function("GetGameEngineInitialized", &USteamUtilities::GetGameEngineInitialized, Pure);
+    B.Function("GetHostPingData", &USteamUtilities::GetHostPingData);
+    B.Function("GetPingFromHostData", &USteamUtilities::GetPingFromHostData, {"Data"});
+    B.Function("IsRecalculatingPing", &USteamUtilities::IsRecalculatingPing);
+    B.Function("IsUsingP2PRelays", &USteamUtilities::IsUsingP2PRelays);
+    B.Function("K2_IsPlayerInSession", &USteamUtilities::K2_IsPlayerInSession, {"LocalUserNum"});
+    B.Function("MakeString", &USteamUtilities::MakeString, Pure, {"Value"});
+    B.Function("MakeInteger", &USteamUtilities::MakeInteger, Pure, {"Value"});
+    B.Function("MakeSearchString", &USteamUtilities::MakeSearchString, Pure, {"Value"});
+    B.Function("MakeSearchInteger", &USteamUtilities::MakeSearchInteger, Pure, {"ComparisonOperator", "Value"});
+    B.Function("GetType", &USteamUtilities::GetType, Pure, {"Settings"});
+    B.Function("GetString", &USteamUtilities::GetString, Pure, {"Settings", "Key", "OutValue"});
+    B.Function("GetInteger", &USteamUtilities::GetInteger, Pure, {"Settings", "Key", "OutValue"});
     B.Function("ConstructServerFilter", &USteamUtilities::ConstructServerFilter, {"WorldContextObject"});
     B.Function("ConstructQuillonVoice", &USteamUtilities::ConstructQuillonVoice, {"AudioSampleRate"});
     B.Function("DestroyQuillonVoice", &USteamUtilities::DestroyQuillonVoice, {"OBJ"});
@@ -108,6 +121,25 @@ int32 HexDigitValue(char16_t Character)
     if (Character >= u'A' && Character <= u'F')
         return Character - u'A' + 10;
     return 0;
+}
+
+// Key is emptied first; the key and the value come out only when the value has type T.
+template <typename T>
+bool ReadSettingValue(const FSteamSessionSetting& Setting, FString& Key, T& OutValue)
+{
+    Key.clear();
+    const T* Value = std::get_if<T>(&Setting.Value);
+    if (!Value)
+        return false;
+    Key = Setting.Key;
+    OutValue = *Value;
+    return true;
+}
+
+IOnlinePingPtr PingFacility()
+{
+    IOnlineSubsystem* Online = IOnlineSubsystem::Get();
+    return Online ? Online->GetPingInterface() : nullptr;
 }
 }  // namespace
 
@@ -288,6 +320,70 @@ bool USteamUtilities::IsSteamServerInitialized()
 }
 
 bool USteamUtilities::GetGameEngineInitialized() { return FEngineLoop::Get().IsRunning(); }
+
+FHostPingData USteamUtilities::GetHostPingData()
+{
+    const IOnlinePingPtr Ping = PingFacility();
+    return {Ping ? Ping->GetHostPingData() : FString()};
+}
+
+int32 USteamUtilities::GetPingFromHostData(const FHostPingData& Data)
+{
+    const IOnlinePingPtr Ping = PingFacility();
+    return Ping ? Ping->GetPingFromHostData(Data.HostString) : 0;
+}
+
+bool USteamUtilities::IsRecalculatingPing()
+{
+    const IOnlinePingPtr Ping = PingFacility();
+    return Ping && Ping->IsRecalculatingPing();
+}
+
+bool USteamUtilities::IsUsingP2PRelays()
+{
+    const IOnlinePingPtr Ping = PingFacility();
+    return Ping && Ping->IsUsingP2PRelays();
+}
+
+bool USteamUtilities::K2_IsPlayerInSession(int32 LocalUserNum)
+{
+    IOnlineSubsystem* Online = IOnlineSubsystem::Get();
+    const IOnlineIdentityPtr Identity = Online ? Online->GetIdentityInterface() : nullptr;
+    const IOnlineSessionPtr Sessions = Online ? Online->GetSessionInterface() : nullptr;
+    if (!Identity || !Sessions)
+        return false;
+    return Sessions->IsPlayerInSession(NAME_GameSession, Identity->GetUniquePlayerId(LocalUserNum));
+}
+
+FSteamSessionSetting USteamUtilities::MakeString(const FString& Value) { return FSteamSessionSetting::MakeString(Value); }
+FSteamSessionSetting USteamUtilities::MakeInteger(int32 Value) { return FSteamSessionSetting::MakeInteger(Value); }
+FSteamSessionSearchSetting USteamUtilities::MakeSearchString(const FString& Value)
+{
+    return FSteamSessionSearchSetting::MakeSearchString(Value);
+}
+FSteamSessionSearchSetting USteamUtilities::MakeSearchInteger(uint8 ComparisonOperator, int32 Value)
+{
+    return {ComparisonOperator, Value};
+}
+
+ESteamAttributeType USteamUtilities::GetType(const FSteamSessionSetting& Settings)
+{
+    if (std::holds_alternative<int32>(Settings.Value))
+        return ESteamAttributeType::INTEGER;
+    if (std::holds_alternative<FString>(Settings.Value))
+        return ESteamAttributeType::STRING;
+    return ESteamAttributeType::NOT_SET;
+}
+
+bool USteamUtilities::GetString(const FSteamSessionSetting& Settings, FString& Key, FString& OutValue)
+{
+    return ReadSettingValue(Settings, Key, OutValue);
+}
+
+bool USteamUtilities::GetInteger(const FSteamSessionSetting& Settings, FString& Key, int32& OutValue)
+{
+    return ReadSettingValue(Settings, Key, OutValue);
+}
 
 UServerFilter* USteamUtilities::ConstructServerFilter(UObject* WorldContextObject)
 {

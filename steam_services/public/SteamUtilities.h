@@ -3,6 +3,7 @@
 // convert, compare and check Steam's IDs and handles, transform text and bytes, read and write
 // files, hash, look up the public address and make the voice object.
 #include "SteamGameID.h"
+#include "SessionTypes.h"
 #include "SteamID.h"
 #include "SteamUtilitiesTypes.h"
 #include "SteamWarningListeners.h"
@@ -105,6 +106,27 @@ public:
     // This process's game server has Steam's utilities and game-server interfaces and is logged on.
     static bool IsSteamServerInitialized();
     static bool GetGameEngineInitialized();
+
+    // The default online subsystem's ping facility: empty, 0 and false without one.
+    static FHostPingData GetHostPingData();
+    static int32 GetPingFromHostData(const FHostPingData& Data);
+    static bool IsRecalculatingPing();
+    static bool IsUsingP2PRelays();
+    // Whether local user LocalUserNum is in the engine's game session; false without the online
+    // subsystem's identity or session interface.
+    static bool K2_IsPlayerInSession(int32 LocalUserNum);
+
+    // Session settings with an empty key, and search settings (comparison 0 is "equals").
+    static FSteamSessionSetting MakeString(const FString& Value);
+    static FSteamSessionSetting MakeInteger(int32 Value);
+    static FSteamSessionSearchSetting MakeSearchString(const FString& Value);
+    static FSteamSessionSearchSetting MakeSearchInteger(uint8 ComparisonOperator, int32 Value);
+    // A bool value counts as not set.
+    static ESteamAttributeType GetType(const FSteamSessionSetting& Settings);
+    // Key is emptied first; Key and OutValue are set, and true returned, only for a value of that
+    // type (OutValue is left as it was otherwise).
+    static bool GetString(const FSteamSessionSetting& Settings, FString& Key, FString& OutValue);
+    static bool GetInteger(const FSteamSessionSetting& Settings, FString& Key, int32& OutValue);
 
     // A server filter inside the world context object, rooted until a server-list request takes
     // it; null without a world context.

@@ -6,6 +6,7 @@
 #include "framework/PlayerState.h"
 #include "ServerFilter.h"
 #include "http/HttpModule.h"
+#include "online/OnlineSubsystemStandIn.h"
 #include "object/GarbageCollection.h"
 #include "testing/LoopbackHttpServer.h"
 #include <filesystem>
@@ -313,5 +314,93 @@ TEST_F(SteamUtilitiesEngineTest, AServerFilterLivesInsideItsWorldContextAndIsRoo
     CollectGarbage();
     EXPECT_TRUE(Weak.IsValid());
     Filter->RemoveFromRoot();
+}
+
+class SteamUtilitiesOnlineTest : public FQuillonTest
+{
+protected:
+    void SetUp() override
+    {
+        FQuillonTest::SetUp();
+        StandIn = FOnlineSubsystemStandIn::GetDefault();
+        ASSERT_NE(StandIn, nullptr);
+    }
+
+    FOnlineSubsystemStandIn* StandIn = nullptr;
+};
+
+TEST_F(SteamUtilitiesOnlineTest, PingDataComesFromTheOnlineSubsystemsFacility)
+{
+    FOnlinePingStandIn& Ping = StandIn->GetPing();
+    Ping.SetHostPingData("fra=12+1,ams=20+2");
+    Ping.SetPingEstimate("sea=80+4", 87);
+    Ping.SetRecalculatingPing(true);
+    Ping.SetUsingP2PRelays(true);
+    EXPECT_EQ(U::GetHostPingData().HostString, "fra=12+1,ams=20+2");
+    EXPECT_EQ(U::GetPingFromHostData(FHostPingData{"sea=80+4"}), 87);
+    EXPECT_EQ(U::GetPingFromHostData(FHostPingData{"unknown"}), -1);  // the facility's own answer
+    EXPECT_TRUE(U::IsRecalculatingPing());
+    EXPECT_TRUE(U::IsUsingP2PRelays());
+
+    StandIn->SetPingAbsent(true);
+    EXPECT_EQ(U::GetHostPingData().HostString, "");
+    EXPECT_EQ(U::GetPingFromHostData(FHostPingData{"sea=80+4"}), 0);
+    EXPECT_FALSE(U::IsRecalculatingPing());
+    EXPECT_FALSE(U::IsUsingP2PRelays());
+}
+
+TEST_F(SteamUtilitiesOnlineTest, APlayerIsInTheGameSessionTheyHost)
+{
+    StandIn->GetIdentity().SetPlayer(0, FUniqueNetIdRepl(FName("Null"), "host-0"), "Host");
+    EXPECT_FALSE(U::K2_IsPlayerInSession(0));  // no session yet
+    ASSERT_TRUE(StandIn->GetSessionInterface()->CreateSession(0, NAME_GameSession, FOnlineSessionSettings()));
+    TickFrames(2);
+    EXPECT_TRUE(U::K2_IsPlayerInSession(0));
+    EXPECT_FALSE(U::K2_IsPlayerInSession(1));  // no such local player
+
+    StandIn->SetIdentityInterfaceAbsent(true);
+    EXPECT_FALSE(U::K2_IsPlayerInSession(0));
+    StandIn->SetIdentityInterfaceAbsent(false);
+    StandIn->SetSessionInterfaceAbsent(true);
+    EXPECT_FALSE(U::K2_IsPlayerInSession(0));
+}
+
+TEST(SteamUtilitiesSessionTest, SettingsAreMadeAndReadByTheirValueType)
+{
+    const FSteamSessionSetting Text = U::MakeString("arena");
+    const FSteamSessionSetting Number = U::MakeInteger(-7);
+    const FSteamSessionSetting Flag{"LAN", true};
+    EXPECT_EQ(Text.Key, "");
+    EXPECT_EQ(U::GetType(Text), ESteamAttributeType::STRING);
+    EXPECT_EQ(U::GetType(Number), ESteamAttributeType::INTEGER);
+    EXPECT_EQ(U::GetType(Flag), ESteamAttributeType::NOT_SET);
+
+    struct FCase
+    {
+        FSteamSessionSetting Setting;
+        bool bString;
+        bool bInteger;
+    };
+    const FCase Cases[] = {{{"MAP", FString("arena")}, true, false}, {{"LEVEL", 3}, false, true}, {Flag, false, false}};
+    for (const FCase& Case : Cases)
+    {
+        FString Key = "stale";
+        FString Out = "kept";
+        EXPECT_EQ(U::GetString(Case.Setting, Key, Out), Case.bString) << Case.Setting.Key;
+        EXPECT_EQ(Key, Case.bString ? Case.Setting.Key : FString()) << Case.Setting.Key;
+        EXPECT_EQ(Out, Case.bString ? FString("arena") : FString("kept")) << Case.Setting.Key;
+        int32 Integer = 99;
+        Key = "stale";
+        EXPECT_EQ(U::GetInteger(Case.Setting, Key, Integer), Case.bInteger) << Case.Setting.Key;
+        EXPECT_EQ(Key, Case.bInteger ? Case.Setting.Key : FString()) << Case.Setting.Key;
+        EXPECT_EQ(Integer, Case.bInteger ? 3 : 99) << Case.Setting.Key;
+    }
+
+    const FSteamSessionSearchSetting Search = U::MakeSearchString("arena");
+    EXPECT_EQ(Search.ComparisonOp, 0);
+    EXPECT_EQ(Search.Value, FSteamSessionValue(FString("arena")));
+    const FSteamSessionSearchSetting Above = U::MakeSearchInteger(EOnlineComparisonOp::GreaterThan, 5);
+    EXPECT_EQ(Above.ComparisonOp, EOnlineComparisonOp::GreaterThan);
+    EXPECT_EQ(Above.Value, FSteamSessionValue(5));
 }
 }
