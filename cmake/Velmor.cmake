@@ -2,9 +2,10 @@
 
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GCC" OR CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports these inside libstdc++'s own string and vector code once inlining is on
-  # (optimised builds); they are not about our code.
-  add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+  # GCC 12 reports these inside libstdc++'s own string, vector and variant code once inlining is
+  # on (optimised builds); they are not about our code.
+  add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
+                      -Wno-maybe-uninitialized)
 endif()
 
 if(VELMOR_SANITIZE STREQUAL "address-undefined")
