@@ -24,18 +24,16 @@ VCLASS_REFLECT(UQuillonMatchmakingServersAsyncActionRequestServerList, "/Script/
 
 VCLASS_REFLECT(UQuillonMatchmakingServersAsyncActionPingServer, "/Script/Quillon")
 {
-    B.Property("OnCallback", &FPingNode::OnCallback, CPF_BlueprintAssignable);
+    BindQuillonNode(B);
     B.Function("PingServerAsync", &FPingNode::PingServerAsync, {"WorldContextObject", "IP", "Port", "Timeout"});
     B.Function("CancelPingQueries", &FPingNode::CancelPingQueries, {"WorldContextObject"});
-    B.Function("HandleCallback", &FPingNode::HandleCallback, {"Data", "bWasSuccessful"});
 }
 
 VCLASS_REFLECT(UQuillonMatchmakingServersAsyncActionServerRules, "/Script/Quillon")
 {
-    B.Property("OnCallback", &FRulesNode::OnCallback, CPF_BlueprintAssignable);
+    BindQuillonNode(B);
     B.Function("ServerRulesAsync", &FRulesNode::ServerRulesAsync, {"WorldContextObject", "Ip", "QueryPort", "Timeout"});
     B.Function("CancelServerRulesQueries", &FRulesNode::CancelServerRulesQueries, {"WorldContextObject"});
-    B.Function("HandleCallback", &FRulesNode::HandleCallback, {"Data", "bWasSuccessful"});
 }
 
 namespace
@@ -154,20 +152,13 @@ FPingNode* FPingNode::PingServerAsync(UObject* WorldContextObject, const FString
         WorldContextObject,
         AsCurrentTask<FPingNode>(&UQuillonSubsystem::CurrentPingTask, [&](UQuillonSubsystem* Subsystem, FPingNode* Node) {
             return new FOnlineAsyncTaskQuillonMatchmakingServersPingServer(
-                Subsystem, Timeout, IP, Port, BoundTo<FOnPingServerCallback>(Node, "HandleCallback"));
+                Subsystem, Timeout, IP, Port, NodeCallback(Node));
         }));
 }
 
 void FPingNode::CancelPingQueries(UObject* WorldContextObject)
 {
     CancelCurrentOf(WorldContextObject, &UQuillonSubsystem::CurrentPingTask);
-}
-
-void FPingNode::HandleCallback(const FGameServerItem& Data, bool bWasSuccessful)
-{
-    PostBroadcast([Data, bWasSuccessful](UQuillonAsyncAction& Node) {
-        static_cast<FPingNode&>(Node).OnCallback.Broadcast(Data, bWasSuccessful);
-    });
 }
 
 FRulesNode* FRulesNode::ServerRulesAsync(UObject* WorldContextObject, const FString& Ip, int32 QueryPort,
@@ -177,18 +168,11 @@ FRulesNode* FRulesNode::ServerRulesAsync(UObject* WorldContextObject, const FStr
         WorldContextObject,
         AsCurrentTask<FRulesNode>(&UQuillonSubsystem::CurrentRulesTask, [&](UQuillonSubsystem* Subsystem, FRulesNode* Node) {
             return new FOnlineAsyncTaskQuillonMatchmakingServersServerRules(
-                Subsystem, Timeout, Ip, QueryPort, BoundTo<FOnServerRulesCallback>(Node, "HandleCallback"));
+                Subsystem, Timeout, Ip, QueryPort, NodeCallback(Node));
         }));
 }
 
 void FRulesNode::CancelServerRulesQueries(UObject* WorldContextObject)
 {
     CancelCurrentOf(WorldContextObject, &UQuillonSubsystem::CurrentRulesTask);
-}
-
-void FRulesNode::HandleCallback(const std::vector<FGameServerRule>& Data, bool bWasSuccessful)
-{
-    PostBroadcast([Data, bWasSuccessful](UQuillonAsyncAction& Node) {
-        static_cast<FRulesNode&>(Node).OnCallback.Broadcast(Data, bWasSuccessful);
-    });
 }

@@ -47,7 +47,23 @@ private:
                             int32 MaxResults, bool bIgnoreNonResponsive, UServerFilter* ServerFilter);
 };
 
-class UQuillonMatchmakingServersAsyncActionPingServer : public UQuillonAsyncAction
+// A ping's and a rules query's answers reach their nodes as a call result's struct does, so
+// those nodes report through the same (Data, bWasSuccessful) base as the call-result nodes.
+template <>
+struct TQuillonDelegates<FGameServerItem>
+{
+    using FCallback = FOnPingServerCallback;
+    using FAsyncCallback = FOnPingServerAsyncCallback;
+};
+template <>
+struct TQuillonDelegates<std::vector<FGameServerRule>>
+{
+    using FCallback = FOnServerRulesCallback;
+    using FAsyncCallback = FOnServerRulesAsyncCallback;
+};
+
+class UQuillonMatchmakingServersAsyncActionPingServer
+    : public TQuillonDataAsyncAction<UQuillonMatchmakingServersAsyncActionPingServer, FGameServerItem>
 {
     VCLASS(UQuillonMatchmakingServersAsyncActionPingServer, UQuillonAsyncAction)
 public:
@@ -55,13 +71,10 @@ public:
                                                                             const FString& IP, int32 Port,
                                                                             float Timeout);
     static void CancelPingQueries(UObject* WorldContextObject);
-
-    void HandleCallback(const FGameServerItem& Data, bool bWasSuccessful);
-
-    FOnPingServerAsyncCallback OnCallback;
 };
 
-class UQuillonMatchmakingServersAsyncActionServerRules : public UQuillonAsyncAction
+class UQuillonMatchmakingServersAsyncActionServerRules
+    : public TQuillonDataAsyncAction<UQuillonMatchmakingServersAsyncActionServerRules, std::vector<FGameServerRule>>
 {
     VCLASS(UQuillonMatchmakingServersAsyncActionServerRules, UQuillonAsyncAction)
 public:
@@ -69,8 +82,4 @@ public:
                                                                               const FString& Ip, int32 QueryPort,
                                                                               float Timeout);
     static void CancelServerRulesQueries(UObject* WorldContextObject);
-
-    void HandleCallback(const std::vector<FGameServerRule>& Data, bool bWasSuccessful);
-
-    FOnServerRulesAsyncCallback OnCallback;
 };
