@@ -1,4 +1,5 @@
 #include "core/Md5.h"
+#include "core/StringUtil.h"
 #include <memory>
 #include <openssl/evp.h>
 
@@ -16,12 +17,6 @@ FMD5::FDigest FMD5::HashBytes(const void* Data, size_t Size)
 
 FString FMD5::HashBytesToHex(const void* Data, size_t Size)
 {
-    static constexpr char Digits[] = "0123456789abcdef";
-    FString Hex;
-    for (const uint8 Byte : HashBytes(Data, Size))
-    {
-        Hex.push_back(Digits[Byte >> 4]);
-        Hex.push_back(Digits[Byte & 0xF]);
-    }
-    return Hex;
+    const FDigest Digest = HashBytes(Data, Size);
+    return FStringUtil::BytesToHex(Digest.data(), Digest.size(), FStringUtil::EHexCase::Lower);
 }

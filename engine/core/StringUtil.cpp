@@ -299,6 +299,20 @@ FString FStringUtil::ToUpper(std::string_view Text)
     return Out;
 }
 
+FString FStringUtil::BytesToHex(const void* Data, size_t Size, EHexCase Case)
+{
+    const char* Digits = Case == EHexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    const auto* Bytes = static_cast<const uint8*>(Data);
+    FString Hex;
+    Hex.reserve(Size * 2);
+    for (size_t Index = 0; Index < Size; ++Index)
+    {
+        Hex.push_back(Digits[Bytes[Index] >> 4]);
+        Hex.push_back(Digits[Bytes[Index] & 0xF]);
+    }
+    return Hex;
+}
+
 bool FStringUtil::ParseInt32(std::string_view Text, int32& Out)
 {
     return ParseWhole(Text, Out);

@@ -39,6 +39,14 @@ struct FStringUtil
     static FString ToLower(std::string_view Text);
     static FString ToUpper(std::string_view Text);
 
+    enum class EHexCase : uint8
+    {
+        Lower,
+        Upper,
+    };
+    // Two hexadecimal digits per byte, in order, high digit first ("%02x" or "%02X" each).
+    static FString BytesToHex(const void* Data, size_t Size, EHexCase Case);
+
     // The whole text must be the number (optional sign, no white space, in range, finite);
     // otherwise false and Out untouched.
     static bool ParseInt32(std::string_view Text, int32& Out);

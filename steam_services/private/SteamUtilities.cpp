@@ -240,15 +240,7 @@ std::vector<uint8> USteamUtilities::BP_StringToBytes(const FString& String)
 
 FString USteamUtilities::K2_HexToString(const std::vector<uint8>& Array)
 {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    FString Hex;
-    Hex.reserve(Array.size() * 2);
-    for (const uint8 Byte : Array)
-    {
-        Hex.push_back(Digits[Byte >> 4]);
-        Hex.push_back(Digits[Byte & 0xF]);
-    }
-    return Hex;
+    return FStringUtil::BytesToHex(Array.data(), Array.size(), FStringUtil::EHexCase::Upper);
 }
 
 std::vector<uint8> USteamUtilities::K2_HexToBytes(const FString& String)

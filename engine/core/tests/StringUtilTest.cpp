@@ -156,3 +156,12 @@ TEST(StringUtilTest, NumbersParseWhollyOrLeaveOutUntouched)
         EXPECT_EQ(Float, Case.bFloat ? Case.Float : -99.f) << Case.Text;
     }
 }
+
+TEST(StringUtilTest, BytesToHexWritesTwoDigitsPerByteInTheCaseAsked)
+{
+    using EHexCase = FStringUtil::EHexCase;
+    const uint8 Bytes[] = {0x00, 0x0A, 0xBC, 0xFF};
+    EXPECT_EQ(FStringUtil::BytesToHex(Bytes, sizeof(Bytes), EHexCase::Lower), "000abcff");
+    EXPECT_EQ(FStringUtil::BytesToHex(Bytes, sizeof(Bytes), EHexCase::Upper), "000ABCFF");
+    EXPECT_EQ(FStringUtil::BytesToHex(Bytes, 0, EHexCase::Upper), "");
+}
