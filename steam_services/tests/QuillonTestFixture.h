@@ -185,17 +185,28 @@ protected:
     template <typename TData, typename TEvent, typename FPost>
     TData DeliverPosted(TEvent& Event, FPost&& Post)
     {
+        const std::vector<TData> Delivered = DeliverAll<TData>(Event, Post);
+        EXPECT_EQ(Delivered.size(), 1u);
+        return Delivered.empty() ? TData() : Delivered.back();
+    }
+    // Runs Post (which posts Steam callbacks), then Steam's callbacks here, and returns all that
+    // Event delivered one frame later, in order.
+    template <typename TData, typename TEvent, typename FPost>
+    std::vector<TData> DeliverAll(TEvent& Event, FPost&& Post)
+    {
         TScriptRecorder<const TData&> Heard;
         Heard.Listen(Event);
         Post();
         PumpSteamCallbacks();
         EXPECT_TRUE(Heard.Heard.empty()) << "broadcast inside Steam's handler";
         TickFrames(1);
-        EXPECT_EQ(Heard.Heard.size(), 1u);
-        if (Heard.Heard.empty())
-            return TData();
-        EXPECT_EQ(Heard.Heard[0].Thread, "GameThread");
-        return Heard.LastData();
+        std::vector<TData> Delivered;
+        for (const auto& Each : Heard.Heard)
+        {
+            EXPECT_EQ(Each.Thread, "GameThread");
+            Delivered.push_back(std::get<0>(Each.Args));
+        }
+        return Delivered;
     }
 
     // The callback ids Subsystem registers when it initialises again, in order.

@@ -13,25 +13,6 @@ class UserStatsEventsTest : public FQuillonTest
 {
 protected:
     UUserStats& Stats() const { return *GameInstance->GetSubsystem<UUserStats>(); }
-
-    // Runs Steam's callbacks here and returns what the event delivered one frame later, in order.
-    template <typename TData, typename TEvent, typename FPost>
-    std::vector<TData> Deliver(TEvent& Event, FPost&& Post)
-    {
-        TScriptRecorder<const TData&> Heard;
-        Heard.Listen(Event);
-        Post();
-        PumpSteamCallbacks();
-        EXPECT_TRUE(Heard.Heard.empty()) << "broadcast inside Steam's handler";
-        TickFrames(1);
-        std::vector<TData> Delivered;
-        for (const auto& Each : Heard.Heard)
-        {
-            EXPECT_EQ(Each.Thread, "GameThread");
-            Delivered.push_back(std::get<0>(Each.Args));
-        }
-        return Delivered;
-    }
 };
 
 TEST_F(UserStatsEventsTest, EachPayloadShapeIsConverted)
@@ -42,15 +23,15 @@ TEST_F(UserStatsEventsTest, EachPayloadShapeIsConverted)
     std::strcpy(Progress.AchievementName, "TREASURE_HUNTER");
     Progress.CurProgress = 0x80000003u;  // passed on as its 32 bits
     Progress.MaxProgress = 10;
-    EXPECT_EQ(Deliver<FUserAchievementStored>(Stats().UserAchievementStored, [&] { Sim.PostCallback(Progress); }),
+    EXPECT_EQ(DeliverAll<FUserAchievementStored>(Stats().UserAchievementStored, [&] { Sim.PostCallback(Progress); }),
               (std::vector<FUserAchievementStored>{
                   {FSteamGameID(480), true, "TREASURE_HUNTER", static_cast<int32>(0x80000003u), 10}}));
 
-    EXPECT_EQ(Deliver<FUserStatsStored>(Stats().UserStatsStored,
-                                        [&] { Sim.PostCallback(UserStatsStored_t{480, static_cast<EResult>(10)}); }),
+    EXPECT_EQ(DeliverAll<FUserStatsStored>(Stats().UserStatsStored,
+                                           [&] { Sim.PostCallback(UserStatsStored_t{480, static_cast<EResult>(10)}); }),
               (std::vector<FUserStatsStored>{{FSteamGameID(480), ESteamResult::Busy}}));
-    EXPECT_EQ(Deliver<FUserStatsUnloaded>(Stats().UserStatsUnloaded,
-                                          [&] { Sim.PostCallback(UserStatsUnloaded_t{Ash.ToCSteamID()}); }),
+    EXPECT_EQ(DeliverAll<FUserStatsUnloaded>(Stats().UserStatsUnloaded,
+                                             [&] { Sim.PostCallback(UserStatsUnloaded_t{Ash.ToCSteamID()}); }),
               (std::vector<FUserStatsUnloaded>{{Ash}}));
 }
 
@@ -64,15 +45,15 @@ TEST_F(UserStatsEventsTest, StatsReceivedReadsTheUsersIDFromByte12)
     std::memcpy(Bytes, &GameID, 8);
     std::memcpy(Bytes + 8, &Result, 4);
     std::memcpy(Bytes + 12, &User, 8);
-    EXPECT_EQ(Deliver<FUserStatsReceived>(Stats().UserStatsReceived,
-                                          [&] { Sim.PostCallback(UserStatsReceived_t::k_iCallback, Bytes, 24); }),
+    EXPECT_EQ(DeliverAll<FUserStatsReceived>(Stats().UserStatsReceived,
+                                             [&] { Sim.PostCallback(UserStatsReceived_t::k_iCallback, Bytes, 24); }),
               (std::vector<FUserStatsReceived>{{FSteamID(480), ESteamResult::OK, Birch}}));
 }
 
 TEST_F(UserStatsEventsTest, AnIconNotFetchedYetArrivesLaterAsATexture)
 {
     std::vector<FUserAchievementIconFetched> Fetched =
-        Deliver<FUserAchievementIconFetched>(Stats().UserAchievementIconFetched, [&] {
+        DeliverAll<FUserAchievementIconFetched>(Stats().UserAchievementIconFetched, [&] {
             EXPECT_EQ(Stats().GetAchievementIcon("TREASURE_HUNTER"), nullptr);
         });
     ASSERT_EQ(Fetched.size(), 1u);
@@ -87,8 +68,8 @@ TEST_F(UserStatsEventsTest, AnIconNotFetchedYetArrivesLaterAsATexture)
 
     UserAchievementIconFetched_t Unknown{};
     Unknown.IconHandle = 9999;
-    Fetched = Deliver<FUserAchievementIconFetched>(Stats().UserAchievementIconFetched,
-                                                   [&] { Sim.PostCallback(Unknown); });
+    Fetched = DeliverAll<FUserAchievementIconFetched>(Stats().UserAchievementIconFetched,
+                                                      [&] { Sim.PostCallback(Unknown); });
     ASSERT_EQ(Fetched.size(), 1u);
     EXPECT_EQ(Fetched[0].Icon, nullptr);
 }
@@ -98,7 +79,7 @@ TEST_F(UserStatsEventsTest, StoringReportsTheStoreAndEachNewUnlock)
     TScriptRecorder<const FUserStatsStored&> Stored;
     Stored.Listen(Stats().UserStatsStored);
     const std::vector<FUserAchievementStored> Unlocked =
-        Deliver<FUserAchievementStored>(Stats().UserAchievementStored, [&] {
+        DeliverAll<FUserAchievementStored>(Stats().UserAchievementStored, [&] {
             EXPECT_TRUE(Stats().SetStatInt("Steps", 100));
             EXPECT_TRUE(Stats().SetAchievement("FIRST_STEPS"));
             EXPECT_TRUE(Stats().StoreStats());
