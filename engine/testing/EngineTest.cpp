@@ -1,5 +1,8 @@
 #include "testing/EngineTest.h"
+#include "core/Log.h"
+#include "core/Thread.h"
 #include "framework/GameInstance.h"
+#include "framework/ModuleManager.h"
 #include "framework/World.h"
 #include <chrono>
 #include <thread>
@@ -48,4 +51,18 @@ bool FTestEngine::WaitUntil(const std::function<bool()>& Predicate, double Deadl
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+bool RestartRefusingThreads(IModuleInterface& Module, const FString& ThreadName)
+{
+    Module.ShutdownModule();
+    FLogCapture Log;
+    FRunnableThread::SetCreateRefusedForTests(true);
+    Module.StartupModule();
+    FRunnableThread::SetCreateRefusedForTests(false);
+    const FString Quoted = "\"" + ThreadName + "\"";
+    for (const FLogEntry& Entry : Log.GetEntries())
+        if (Entry.Verbosity == ELogVerbosity::Error && Entry.Message.find(Quoted) != FString::npos)
+            return true;
+    return false;
 }

@@ -38,3 +38,10 @@ protected:
 };
 
 using EngineTest = FEngineFixture;
+
+class IModuleInterface;
+
+// Shuts Module down and starts it again while the system refuses new threads. True when an
+// error naming ThreadName in double quotes was logged meanwhile, as a module must log a task
+// thread that did not start.
+bool RestartRefusingThreads(IModuleInterface& Module, const FString& ThreadName);

@@ -15,22 +15,17 @@ FQuillonModule* FQuillonModule::Get()
 
 void FQuillonModule::StartupModule()
 {
-    TaskManager = std::make_unique<FOnlineAsyncTaskManagerQuillon>();
-    TaskThread.reset(FRunnableThread::Create(TaskManager.get(), ThreadName, ThreadStackSize));
-    if (!TaskThread)
-        TaskManager->RunWithoutThread(ThreadName);
+    Tasks.Start(ThreadName, ThreadStackSize);
 }
 
 void FQuillonModule::ShutdownModule()
 {
-    // The thread runs the manager's loop: it must be gone before the manager is.
-    TaskThread.reset();
-    TaskManager.reset();
+    Tasks.Stop();
 }
 
 bool FQuillonModule::Tick(float DeltaTime)
 {
-    if (TaskManager)
+    if (FOnlineAsyncTaskManagerQuillon* TaskManager = Tasks.GetManager())
         TaskManager->GameThreadTick();
     if (!FSteamWarningListeners::IsHookInstalled())
         FSteamWarningListeners::InstallHook(SteamUtils());

@@ -41,11 +41,8 @@ VCLASS_REFLECT(UQuillonSubsystem, "/Script/Quillon") {}
 
 void UQuillonSubsystem::Initialize(FSubsystemCollectionBase& Collection)
 {
-    if (FQuillonModule::Get())
-    {
-        bLinkedToModule = true;
+    if (ModuleLink.Link())
         bModuleFound = true;
-    }
     FSteamWarningListeners::InstallHook(SteamUtils());
     if (!ShouldRegisterCallbacks())
         return;
@@ -71,35 +68,22 @@ void UQuillonSubsystem::Deinitialize()
 {
     for (FQuillonCallback* Callback : Callbacks)
         Callback->Unregister();
-    bLinkedToModule = false;
-}
-
-const FQuillonModule* UQuillonSubsystem::GetLinkedModule() const
-{
-    return bLinkedToModule ? FQuillonModule::Get() : nullptr;
+    ModuleLink.Unlink();
 }
 
 FOnlineAsyncTaskManagerQuillon* UQuillonSubsystem::GetTaskManager() const
 {
-    const FQuillonModule* Module = GetLinkedModule();
-    return Module ? Module->GetTaskManager() : nullptr;
+    return ModuleLink.GetTaskManager();
 }
 
 FRunnableThread* UQuillonSubsystem::GetTaskThread() const
 {
-    const FQuillonModule* Module = GetLinkedModule();
-    return Module ? Module->GetTaskThread() : nullptr;
+    return ModuleLink.GetTaskThread();
 }
 
 void UQuillonSubsystem::QueueAsyncTask(FOnlineAsyncTaskQuillon* Task)
 {
-    FOnlineAsyncTaskManagerQuillon* TaskManager = GetTaskManager();
-    if (!TaskManager)
-    {
-        delete Task;
-        return;
-    }
-    TaskManager->AddToInQueue(Task);
+    ModuleLink.Queue(Task);
 }
 
 UQuillonSubsystem* UQuillonSubsystem::GetQuillonSubsystem(const UObject* WorldContextObject)

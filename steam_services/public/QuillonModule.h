@@ -4,10 +4,9 @@
 // tasks and to install Steam's warning hook once Steam's utilities are there.
 #include "framework/ModuleManager.h"
 #include "framework/Ticker.h"
-#include <memory>
+#include "online/OnlineAsyncTaskThread.h"
 
 class FOnlineAsyncTaskManagerQuillon;
-class FRunnableThread;
 
 class FQuillonModule : public IModuleInterface, public FTickerObjectBase
 {
@@ -28,14 +27,12 @@ public:
 
     bool Tick(float DeltaTime) override;
 
-    FOnlineAsyncTaskManagerQuillon* GetTaskManager() const { return TaskManager.get(); }
-    FRunnableThread* GetTaskThread() const { return TaskThread.get(); }
+    FOnlineAsyncTaskManagerQuillon* GetTaskManager() const { return Tasks.GetManager(); }
+    FRunnableThread* GetTaskThread() const { return Tasks.GetThread(); }
 
     // Null when the module is not loaded.
     static FQuillonModule* Get();
 
 private:
-    // Declared in this order so that, however the module goes, the thread goes before its manager.
-    std::unique_ptr<FOnlineAsyncTaskManagerQuillon> TaskManager;
-    std::unique_ptr<FRunnableThread> TaskThread;
+    TOnlineAsyncTaskThread<FOnlineAsyncTaskManagerQuillon> Tasks;
 };

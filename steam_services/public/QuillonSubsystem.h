@@ -5,6 +5,7 @@
 // base registers them at the end of its Initialize and unregisters them first in Deinitialize.
 #include "framework/Subsystem.h"
 #include "object/Reflection.h"
+#include "online/OnlineAsyncTaskThread.h"
 #include <initializer_list>
 #include <vector>
 
@@ -95,10 +96,9 @@ private:
     friend class FQuillonCallback;
     // A callback member of this subsystem, from its constructor.
     void AddCallback(FQuillonCallback* Callback) { Callbacks.push_back(Callback); }
-    const FQuillonModule* GetLinkedModule() const;
 
     // Between Initialize and Deinitialize with the module loaded.
-    bool bLinkedToModule = false;
+    TOnlineAsyncTaskLink<FQuillonModule, FOnlineAsyncTaskManagerQuillon> ModuleLink;
     ESteamSubsystem SubsystemType = ESteamSubsystem::Quillon;
     bool bModuleFound = false;
     std::vector<FQuillonCallback*> Callbacks;  // members of this object

@@ -5,7 +5,6 @@
 #include "OnlineAsyncTaskManagerQuillon.h"
 #include "QuillonModule.h"
 #include "QuillonTestFixture.h"
-#include "core/Log.h"
 #include "framework/World.h"
 #include "core/Thread.h"
 #include "online/OnlineAsyncTask.h"
@@ -113,16 +112,8 @@ TEST_F(QuillonModuleTest, SubsystemQueuesNothingOnceTheModuleIsShutDown)
 TEST_F(QuillonModuleTest, ThreadThatFailsToStartIsLoggedAndItsTasksFail)
 {
     FQuillonModule* Module = FQuillonModule::Get();
-    Module->ShutdownModule();
-    FLogCapture Log;
-    FRunnableThread::SetCreateRefusedForTests(true);
-    Module->StartupModule();
-    FRunnableThread::SetCreateRefusedForTests(false);
+    EXPECT_TRUE(RestartRefusingThreads(*Module, "Quillon"));
     EXPECT_EQ(Module->GetTaskThread(), nullptr);
-    bool bErrorLogged = false;
-    for (const FLogEntry& Entry : Log.GetEntries())
-        bErrorLogged |= Entry.Verbosity == ELogVerbosity::Error && Entry.Message.find("\"Quillon\"") != FString::npos;
-    EXPECT_TRUE(bErrorLogged);
 
     FFollowerHeard Heard;
     Heard.Listen(UQuillonFriendsAsyncActionGetFollowerCount::GetFollowerCountAsync(World, QuillonTestIDs::Ash, 30.0f)

@@ -8,17 +8,21 @@ FQuillonWebModule::~FQuillonWebModule()
     ShutdownModule();
 }
 
+FQuillonWebModule* FQuillonWebModule::Get()
+{
+    return FModuleManager::GetModulePtr<FQuillonWebModule>(ModuleName);
+}
+
 void FQuillonWebModule::StartupModule()
 {
-    TaskManager = new FOnlineAsyncTaskManagerQuillonWeb();
-    TaskThread = FRunnableThread::Create(TaskManager, ThreadName, ThreadStackSize);
+    Tasks.Start(ThreadName, ThreadStackSize);
     TickerHandle = FTSTicker::GetCoreTicker().AddTicker(FTickerDelegate::CreateRaw(this, &FQuillonWebModule::Tick),
                                                         TickDelaySeconds);
 }
 
 bool FQuillonWebModule::Tick(float DeltaTime)
 {
-    if (TaskManager)
+    if (FOnlineAsyncTaskManagerQuillonWeb* TaskManager = Tasks.GetManager())
         TaskManager->GameThreadTick();
     return true;
 }
@@ -30,10 +34,7 @@ void FQuillonWebModule::ShutdownModule()
         FTSTicker::GetCoreTicker().RemoveTicker(TickerHandle);
         TickerHandle.Reset();
     }
-    delete TaskThread;
-    TaskThread = nullptr;
-    delete TaskManager;
-    TaskManager = nullptr;
+    Tasks.Stop();
 }
 
 IMPLEMENT_MODULE(FQuillonWebModule, QuillonWeb)

@@ -19,27 +19,27 @@ bool UQuillonWebSubsystem::ShouldCreateSubsystem(UObject* Outer) const
 
 void UQuillonWebSubsystem::Initialize(FSubsystemCollectionBase& Collection)
 {
-    const FQuillonWebModule* Module = FModuleManager::GetModulePtr<FQuillonWebModule>(FQuillonWebModule::ModuleName);
-    if (!Module)
-        return;
-    TaskManager = Module->GetTaskManager();
-    TaskThread = Module->GetTaskThread();
+    ModuleLink.Link();
 }
 
 void UQuillonWebSubsystem::Deinitialize()
 {
-    TaskManager = nullptr;
-    TaskThread = nullptr;
+    ModuleLink.Unlink();
+}
+
+FOnlineAsyncTaskManagerQuillonWeb* UQuillonWebSubsystem::GetTaskManager() const
+{
+    return ModuleLink.GetTaskManager();
+}
+
+FRunnableThread* UQuillonWebSubsystem::GetTaskThread() const
+{
+    return ModuleLink.GetTaskThread();
 }
 
 void UQuillonWebSubsystem::QueueAsyncTask(FOnlineAsyncTaskQuillonWeb* Task)
 {
-    if (!TaskManager)
-    {
-        delete Task;
-        return;
-    }
-    TaskManager->AddToInQueue(Task);
+    ModuleLink.Queue(Task);
 }
 
 UQuillonWebSubsystem* UQuillonWebSubsystem::Get(const UObject* WorldContextObject)

@@ -1,11 +1,12 @@
 #pragma once
 // The Web module: runs its task manager on the "QuillonWeb" thread and finishes the manager's
-// tasks on the game thread from the core ticker.
+// tasks on the game thread from the core ticker. A thread that cannot be started is logged as an
+// error, and the requests queued then fail at the ticker's next pass without being sent.
 #include "framework/ModuleManager.h"
 #include "framework/Ticker.h"
+#include "online/OnlineAsyncTaskThread.h"
 
 class FOnlineAsyncTaskManagerQuillonWeb;
-class FRunnableThread;
 
 class FQuillonWebModule : public IModuleInterface
 {
@@ -24,8 +25,11 @@ public:
     // Game thread: finalises the finished tasks and starts the next queued one.
     bool Tick(float DeltaTime);
 
-    FOnlineAsyncTaskManagerQuillonWeb* GetTaskManager() const { return TaskManager; }
-    FRunnableThread* GetTaskThread() const { return TaskThread; }
+    FOnlineAsyncTaskManagerQuillonWeb* GetTaskManager() const { return Tasks.GetManager(); }
+    FRunnableThread* GetTaskThread() const { return Tasks.GetThread(); }
+
+    // Null when the module is not loaded.
+    static FQuillonWebModule* Get();
 
     static constexpr const char* ModuleName = "QuillonWeb";
     static constexpr const char* ThreadName = "QuillonWeb";
@@ -33,7 +37,6 @@ public:
     static constexpr float TickDelaySeconds = 0.1f;
 
 private:
-    FOnlineAsyncTaskManagerQuillonWeb* TaskManager = nullptr;  // owned
-    FRunnableThread* TaskThread = nullptr;                      // owned
+    TOnlineAsyncTaskThread<FOnlineAsyncTaskManagerQuillonWeb> Tasks;
     FTSTicker::FDelegateHandle TickerHandle;
 };

@@ -3,9 +3,11 @@
 // with a game instance, so latent nodes of every interface can queue through it; the settings'
 // disabled-subsystems mask removes only interface subsystem instances.
 #include "framework/GameInstance.h"
+#include "online/OnlineAsyncTaskThread.h"
 
 class FOnlineAsyncTaskManagerQuillonWeb;
 class FOnlineAsyncTaskQuillonWeb;
+class FQuillonWebModule;
 class FRunnableThread;
 
 // A Web subsystem's type; the value is its bit in UQuillonWebSettings::DisabledSubsystems.
@@ -52,21 +54,23 @@ public:
     void Deinitialize() override;
 
     // Hands Task to the module's task manager, which owns it from here on. Without a manager
-    // (the module is not loaded) the task is deleted unrun.
+    // (the module was not loaded, or has been shut down since) the task is deleted unrun.
     void QueueAsyncTask(FOnlineAsyncTaskQuillonWeb* Task);
 
     // The base instance of the world context's game instance, or null at any broken link.
     static UQuillonWebSubsystem* Get(const UObject* WorldContextObject);
 
     ESubsystemWeb GetSubsystemType() const { return SubsystemType; }
-    FOnlineAsyncTaskManagerQuillonWeb* GetTaskManager() const { return TaskManager; }
-    FRunnableThread* GetTaskThread() const { return TaskThread; }
+    // The module's, asked of the module each time: it may shut down while this subsystem lives.
+    // Null once this subsystem is deinitialised.
+    FOnlineAsyncTaskManagerQuillonWeb* GetTaskManager() const;
+    FRunnableThread* GetTaskThread() const;
 
 protected:
     explicit UQuillonWebSubsystem(ESubsystemWeb InType) : SubsystemType(InType) {}
 
 private:
-    FOnlineAsyncTaskManagerQuillonWeb* TaskManager = nullptr;  // the module's
-    FRunnableThread* TaskThread = nullptr;                      // the module's
+    // Between Initialize and Deinitialize with the module loaded.
+    TOnlineAsyncTaskLink<FQuillonWebModule, FOnlineAsyncTaskManagerQuillonWeb> ModuleLink;
     ESubsystemWeb SubsystemType = ESubsystemWeb::QuillonWeb;
 };

@@ -46,6 +46,45 @@ TEST_F(FWebModuleTest, StartsItsThreadAndHandsItToTheSubsystems)
     EXPECT_EQ(GameInstance->GetSubsystem<UWebApps>()->GetTaskThread(), Module->GetTaskThread());
 }
 
+// The module may shut down while a game instance, and its subsystems, live on.
+TEST_F(FWebModuleTest, ARequestQueuedAtShutDownIsDroppedUnsentAndTheRestartedModuleServes)
+{
+    FQuillonWebModule* Module = FQuillonWebModule::Get();
+    UWebApps* Apps = GameInstance->GetSubsystem<UWebApps>();
+    Apps->UpToDateCheck(ReplyCallback(), 480, 1);
+    Module->ShutdownModule();
+    EXPECT_EQ(BaseSubsystem()->GetTaskManager(), nullptr);
+    EXPECT_EQ(Apps->GetTaskThread(), nullptr);
+
+    // Neither the queued request nor one sent now reaches the manager that went, or the host.
+    Apps->UpToDateCheck(ReplyCallback(), 480, 2);
+    TickFor(0.5);
+    EXPECT_TRUE(Listener->Replies.empty());
+    EXPECT_TRUE(Public.Seen().empty());
+    EXPECT_TRUE(Partner.Seen().empty());
+
+    Module->StartupModule();
+    EXPECT_EQ(Apps->GetTaskManager(), Module->GetTaskManager());
+    Apps->UpToDateCheck(ReplyCallback(), 480, 3);
+    ASSERT_TRUE(WaitForReplies(1));
+    EXPECT_TRUE(Listener->Replies[0].bWasSuccessful);
+    ASSERT_EQ(Public.Seen().size() + Partner.Seen().size(), 1u);
+}
+
+TEST_F(FWebModuleTest, AThreadThatFailsToStartIsLoggedAndItsRequestsFailUnsent)
+{
+    FQuillonWebModule* Module = FQuillonWebModule::Get();
+    EXPECT_TRUE(RestartRefusingThreads(*Module, "QuillonWeb"));
+    EXPECT_EQ(Module->GetTaskThread(), nullptr);
+
+    GameInstance->GetSubsystem<UWebApps>()->UpToDateCheck(ReplyCallback(), 480, 1);
+    ASSERT_TRUE(WaitForReplies(1)) << "the request fails rather than waiting for a thread";
+    EXPECT_EQ(Listener->Replies[0].Data, "");
+    EXPECT_FALSE(Listener->Replies[0].bWasSuccessful);
+    EXPECT_TRUE(Public.Seen().empty());
+    EXPECT_TRUE(Partner.Seen().empty());
+}
+
 TEST(QuillonWebModule, ShutdownWithoutStartupOrTwiceIsHarmless)
 {
     FQuillonWebModule Never;

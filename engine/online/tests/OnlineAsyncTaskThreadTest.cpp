@@ -1,7 +1,9 @@
 // The manager on a real thread: tasks queued from the game thread, ticked on the manager thread,
-// finished back on the game thread.
+// finished back on the game thread; a thread that cannot start; a subsystem's link to its module.
 #include "OnlineAsyncTaskTestTypes.h"
 #include "core/Config.h"
+#include "core/Log.h"
+#include "online/OnlineAsyncTaskThread.h"
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,9 +23,9 @@ protected:
         GConfig->Clear(GEngineIni);
         ASSERT_TRUE(GConfig->LoadText(GEngineIni, "[OnlineSubsystem]\nPollingIntervalInMs=" +
                                                       std::to_string(PollingIntervalInMs()) + "\n"));
-        Manager = std::make_unique<FTestTaskManager>();
-        Thread.reset(FRunnableThread::Create(Manager.get(), ManagerThreadName, 131072));
-        ASSERT_NE(Thread, nullptr);
+        Tasks.Start(ManagerThreadName, 131072);
+        Manager = Tasks.GetManager();
+        ASSERT_NE(Tasks.GetThread(), nullptr);
     }
     void TearDown() override
     {
@@ -33,8 +35,8 @@ protected:
 
     void ShutDown()
     {
-        Thread.reset();
-        Manager.reset();
+        Tasks.Stop();
+        Manager = nullptr;
     }
 
     // Plays the game thread's frames until Done answers true or the deadline passes.
@@ -57,8 +59,8 @@ protected:
     }
 
     FTaskJournal Journal;
-    std::unique_ptr<FTestTaskManager> Manager;
-    std::unique_ptr<FRunnableThread> Thread;
+    TOnlineAsyncTaskThread<FTestTaskManager> Tasks;
+    FTestTaskManager* Manager = nullptr;
 };
 
 TEST_F(OnlineAsyncTaskThreadTest, TasksCompleteOnTheManagerThreadAndFinishOnTheGameThread)
@@ -84,6 +86,68 @@ TEST_F(OnlineAsyncTaskThreadTest, ShutdownWithATaskInFlightDeletesEveryTask)
     ShutDown();
     EXPECT_EQ(Journal.Deleted.load(), 2);
     EXPECT_EQ(Journal.Count("Finalize Endless") + Journal.Count("Initialize Waiting"), 0);
+}
+
+TEST_F(OnlineAsyncTaskThreadTest, AThreadThatCannotStartIsLoggedAndItsTasksFailUnrun)
+{
+    FLogCapture Log;
+    FRunnableThread::SetCreateRefusedForTests(true);
+    Tasks.Start("Refused", 131072);
+    FRunnableThread::SetCreateRefusedForTests(false);
+    Manager = Tasks.GetManager();
+    ASSERT_NE(Manager, nullptr);
+    EXPECT_EQ(Tasks.GetThread(), nullptr);
+    EXPECT_TRUE(Log.Contains("\"Refused\" could not be started"));
+
+    Queue("Unrun", 1);
+    Manager->GameThreadTick();
+    EXPECT_EQ(Journal.Take(), (std::vector<std::string>{"Finalize Unrun", "TriggerDelegates Unrun", "Delete Unrun"}));
+    EXPECT_EQ(Journal.FailedWhenTriggered.load(), 1);
+}
+
+// A module as a subsystem's link sees it: loaded or not, its tasks running or stopped.
+struct FLinkedModule
+{
+    static const FLinkedModule* Get() { return Loaded; }
+    FTestTaskManager* GetTaskManager() const { return Tasks->GetManager(); }
+    FRunnableThread* GetTaskThread() const { return Tasks->GetThread(); }
+
+    static inline const FLinkedModule* Loaded = nullptr;
+    const TOnlineAsyncTaskThread<FTestTaskManager>* Tasks = nullptr;
+};
+
+TEST_F(OnlineAsyncTaskThreadTest, ALinkReachesTheModulesManagerOnlyWhileLinkedAndLoaded)
+{
+    const FLinkedModule Module{&Tasks};
+    TOnlineAsyncTaskLink<FLinkedModule, FTestTaskManager> Link;
+    EXPECT_FALSE(Link.Link()) << "the module is not loaded";
+    FLinkedModule::Loaded = &Module;
+    EXPECT_EQ(Link.GetTaskManager(), nullptr) << "loaded after the link was made";
+    Link.Queue(new FJournalTask(Journal, "Early", 1));
+    EXPECT_EQ(Journal.Take(), std::vector<std::string>{"Delete Early"});
+
+    ASSERT_TRUE(Link.Link());
+    EXPECT_EQ(Link.GetTaskManager(), Manager);
+    EXPECT_EQ(Link.GetTaskThread(), Tasks.GetThread());
+    Link.Queue(new FJournalTask(Journal, "Linked", 1, ManagerThreadName));
+    ASSERT_TRUE(TickGameThreadUntil([&] { return Journal.Deleted.load() == 2; }));
+    EXPECT_EQ(Journal.Count("TriggerDelegates Linked"), 1);
+
+    // The module shuts down while the link lives: the manager that went is never reached.
+    ShutDown();
+    EXPECT_EQ(Link.GetTaskManager(), nullptr);
+    EXPECT_EQ(Link.GetTaskThread(), nullptr);
+    Link.Queue(new FJournalTask(Journal, "AfterShutDown", 1));
+    EXPECT_EQ(Journal.Count("Delete AfterShutDown"), 1);
+
+    Tasks.Start(ManagerThreadName, 131072);
+    EXPECT_EQ(Link.GetTaskManager(), Tasks.GetManager()) << "started again, the new manager";
+    FLinkedModule::Loaded = nullptr;
+    EXPECT_EQ(Link.GetTaskManager(), nullptr) << "unloaded";
+    FLinkedModule::Loaded = &Module;
+    Link.Unlink();
+    EXPECT_EQ(Link.GetTaskManager(), nullptr) << "unlinked";
+    FLinkedModule::Loaded = nullptr;
 }
 
 // Done once the game thread answers it, as a Web request is by its reply.
