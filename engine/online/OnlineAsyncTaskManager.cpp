@@ -16,6 +16,8 @@ const FString ConfigSection = "OnlineSubsystem";
 constexpr int32 MinPollingIntervalInMs = 1;
 constexpr int32 MaxPollingIntervalInMs = 1000;
 
+std::atomic<bool> GPollingOffForTests{false};
+
 int32 ClampPollingInterval(int32 Configured)
 {
     const int32 Clamped = std::clamp(Configured, MinPollingIntervalInMs, MaxPollingIntervalInMs);
@@ -36,6 +38,12 @@ FOnlineAsyncTaskManager::FOnlineAsyncTaskManager()
         GConfig->GetDouble(ConfigSection, "BreachTimeSeconds", BreachTimeSeconds, GEngineIni);
     }
     PollingIntervalInMs = ClampPollingInterval(PollingIntervalInMs);
+    bPolls = !GPollingOffForTests.load();
+}
+
+void FOnlineAsyncTaskManager::SetPollingOffForTests(bool bOff)
+{
+    GPollingOffForTests.store(bOff);
 }
 
 FOnlineAsyncTaskManager::~FOnlineAsyncTaskManager() = default;
@@ -176,7 +184,7 @@ uint32 FOnlineAsyncTaskManager::Run()
 {
     while (!bRequestingExit.load())
     {
-        WorkEvent.Wait(PollingIntervalInMs);
+        WorkEvent.Wait(bPolls ? PollingIntervalInMs : -1);
         if (!bRequestingExit.load())
             ThreadTick();
     }

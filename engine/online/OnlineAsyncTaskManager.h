@@ -48,6 +48,11 @@ public:
     uint32 Run() override;
     void Stop() override;
 
+    // For tests: while on, the managers made from then on never poll. Their thread ticks only when
+    // woken (a task started, a task's own wake-up, Stop), so a test can show that a wake-up alone
+    // moves a task on, whatever the clock does.
+    static void SetPollingOffForTests(bool bOff);
+
     int32 GetPollingIntervalInMs() const { return PollingIntervalInMs; }
     int32 GetMaxParallelTasks() const { return MaxParallelTasks; }
     bool IsReportBreachEnabled() const { return bEnableReportBreach; }
@@ -65,6 +70,7 @@ private:
     void LogFinished(const FOnlineAsyncTask& Task, bool bWasSuccessful, double Seconds) const;
 
     int32 PollingIntervalInMs = 20;
+    bool bPolls = true;
     int32 MaxParallelTasks = 8;  // read for completeness; tasks never run in parallel here
     bool bEnableReportBreach = false;
     double BreachTimeSeconds = 60.0;
@@ -82,4 +88,14 @@ private:
     FEvent WorkEvent;
     std::atomic<bool> bRequestingExit{false};
     bool bWithoutThread = false;  // game thread only
+};
+
+// For tests: polling is off for the managers made while one of these lives. As a fixture's
+// member it covers the fixture's SetUp and TearDown.
+struct FOnlineAsyncTaskPollingOffForTests
+{
+    FOnlineAsyncTaskPollingOffForTests() { FOnlineAsyncTaskManager::SetPollingOffForTests(true); }
+    ~FOnlineAsyncTaskPollingOffForTests() { FOnlineAsyncTaskManager::SetPollingOffForTests(false); }
+    FOnlineAsyncTaskPollingOffForTests(const FOnlineAsyncTaskPollingOffForTests&) = delete;
+    FOnlineAsyncTaskPollingOffForTests& operator=(const FOnlineAsyncTaskPollingOffForTests&) = delete;
 };

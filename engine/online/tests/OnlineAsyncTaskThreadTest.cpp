@@ -161,10 +161,13 @@ public:
         bAnswered = true;
         WakeManagerThread();
     }
+    // Reads the answer before the tick is journalled: a tick the test has seen had no answer yet,
+    // so only a later tick can finish the task.
     void Tick() override
     {
+        const bool bWasAnswered = bAnswered.load();
         FJournalTask::Tick();
-        if (bAnswered.load())
+        if (bWasAnswered)
         {
             bWasSuccessful = 1;
             bIsComplete = 1;
@@ -175,27 +178,25 @@ private:
     std::atomic<bool> bAnswered{false};
 };
 
-class OnlineAsyncTaskSlowPollTest : public OnlineAsyncTaskThreadTest
+// No poll at all: the thread ticks only when woken, so an answered task finishes only if its
+// answer wakes the thread.
+class OnlineAsyncTaskNoPollTest : public OnlineAsyncTaskThreadTest
 {
-protected:
-    int32 PollingIntervalInMs() const override { return 1000; }
+    FOnlineAsyncTaskPollingOffForTests NoPolling;
 };
 
-TEST_F(OnlineAsyncTaskSlowPollTest, AnAnsweredTaskWakesTheThreadInsteadOfWaitingForThePoll)
+TEST_F(OnlineAsyncTaskNoPollTest, AnAnsweredTaskWakesTheThreadInsteadOfWaitingForThePoll)
 {
     constexpr int32 NumTasks = 5;
-    const auto Start = std::chrono::steady_clock::now();
     for (int32 Index = 0; Index < NumTasks; ++Index)
     {
         const std::string Name = "Answered" + std::to_string(Index);
         auto* Task = new FAnsweredTask(Journal, Name, 0, ManagerThreadName);
         Manager->AddToInQueue(Task);
-        // Answered only after its first tick, while the thread waits out its poll.
+        // Answered only after its first tick, while the thread waits to be woken.
         ASSERT_TRUE(TickGameThreadUntil([&] { return Journal.Count("Tick " + Name) > 0; }));
         Task->Answer();
         ASSERT_TRUE(TickGameThreadUntil([&] { return Journal.Count("Delete " + Name) > 0; }));
     }
-    // Waiting for the poll would take about a second per task.
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(NumTasks * 1000 / 2));
 }
 }  // namespace
