@@ -1,14 +1,38 @@
 // A loopback GET round trip through the HTTP module (start, then tick until the completion runs)
-// against raw libcurl's easy interface reusing one connection, both against the same server.
+// against raw libcurl's easy interface, both against the same server and both reusing one
+// connection. Run under two or more CPUs (taskset -c 11,13): the server takes the first, the
+// client side (the raw easy handle, or the game thread and the module's HTTP thread) the others,
+// so neither side's client competes with the server for a core. Repetitions alternate between
+// the two benchmarks.
 #include "BenchRatio.h"
 #include "core/Thread.h"
 #include "http/HttpModule.h"
 #include <curl/curl.h>
 #include <httplib.h>
+#include <pthread.h>
+#include <sched.h>
 #include <thread>
 
 namespace
 {
+// The first CPU of the process's set for the server, the rest for the client side; a thread
+// started later (the module's HTTP thread) inherits the set of the thread that starts it.
+void SplitCpus(pthread_t Server)
+{
+    cpu_set_t All;
+    if (sched_getaffinity(0, sizeof(All), &All) != 0 || CPU_COUNT(&All) < 2)
+        return;
+    int First = 0;
+    while (!CPU_ISSET(First, &All))
+        ++First;
+    cpu_set_t ServerSet;
+    CPU_ZERO(&ServerSet);
+    CPU_SET(First, &ServerSet);
+    CPU_CLR(First, &All);
+    pthread_setaffinity_np(Server, sizeof(ServerSet), &ServerSet);
+    pthread_setaffinity_np(pthread_self(), sizeof(All), &All);
+}
+
 class FPingServer
 {
 public:
@@ -20,6 +44,7 @@ public:
         Server.Get("/ping", [](const httplib::Request&, httplib::Response& Response) { Response.set_content("pong", "text/plain"); });
         Port = Server.bind_to_any_port("127.0.0.1");
         Thread = std::thread([this] { Server.listen_after_bind(); });
+        SplitCpus(Thread.native_handle());
         while (Port > 0 && !Server.is_running())  // stop() ignores a server not yet running
             std::this_thread::yield();
     }
@@ -60,8 +85,12 @@ void BM_HttpModuleGet(benchmark::State& State)
                 std::abort();
         });
         Request->ProcessRequest();
+        // Yields between ticks: the HTTP thread may share the game thread's core.
         while (!bDone)
+        {
             Module.Tick(0.0f);
+            std::this_thread::yield();
+        }
     }
     Module.Shutdown();
 }
@@ -93,6 +122,7 @@ void BM_RawCurlGet(benchmark::State& State)
 }
 }
 
-BENCHMARK(BM_RawCurlGet)->UseRealTime();
-BENCHMARK(BM_HttpModuleGet)->UseRealTime();
+BENCHMARK(BM_RawCurlGet)->UseRealTime()->Apply(BenchSpread);
+BENCHMARK(BM_HttpModuleGet)->UseRealTime()->Apply(BenchSpread);
+BENCH_INTERLEAVE();
 BENCH_RATIO(BM_HttpModuleGet, BM_RawCurlGet);
