@@ -25,15 +25,20 @@ bool FHttpManager::StartRequest(const std::shared_ptr<FCurlHttpRequest>& Request
         return false;
     }
     Data.bNoProxy = !AllowedHosts.empty();
-    Runnable->Add(std::make_unique<FHttpTransfer>(Request, std::move(Data)));
+    std::vector<FHttpCompletion> Ended;
+    Runnable->Add(std::make_unique<FHttpTransfer>(Request, std::move(Data)), Ended);
+    PushCompletions(Ended);
     return true;
 }
 
-void FHttpManager::CancelRequest(std::shared_ptr<FCurlHttpRequest> Request)
+void FHttpManager::CancelRequest(const std::shared_ptr<FCurlHttpRequest>& Request)
 {
     FScopeLock Guard(Lock);
-    if (Runnable)
-        Runnable->Cancel(std::move(Request));
+    if (!Runnable)
+        return;
+    std::vector<FHttpCompletion> Ended;
+    Runnable->Cancel(Request.get(), Ended);
+    PushCompletions(Ended);
 }
 
 void FHttpManager::QueueCompletion(FHttpCompletion&& Completion)
@@ -46,6 +51,12 @@ void FHttpManager::PushCompletion(FHttpCompletion&& Completion)
 {
     Completions.push_back(std::move(Completion));
     NumCompletions.store(Completions.size());
+}
+
+void FHttpManager::PushCompletions(std::vector<FHttpCompletion>& Ended)
+{
+    for (FHttpCompletion& Completion : Ended)
+        PushCompletion(std::move(Completion));
 }
 
 bool FHttpManager::PopCompletion(FHttpCompletion& Out)

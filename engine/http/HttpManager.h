@@ -13,7 +13,7 @@ public:
     ~FHttpManager();
 
     bool StartRequest(const std::shared_ptr<FCurlHttpRequest>& Request, FHttpRequestData&& Data);
-    void CancelRequest(std::shared_ptr<FCurlHttpRequest> Request);
+    void CancelRequest(const std::shared_ptr<FCurlHttpRequest>& Request);
     // Any thread: the completion runs at the next Tick.
     void QueueCompletion(FHttpCompletion&& Completion);
 
@@ -26,7 +26,9 @@ public:
 private:
     bool IsHostAllowed(const FString& URL) const;
     bool EnsureThread();
-    void PushCompletion(FHttpCompletion&& Completion);  // under Lock
+    // Under Lock.
+    void PushCompletion(FHttpCompletion&& Completion);
+    void PushCompletions(std::vector<FHttpCompletion>& Ended);
     bool PopCompletion(FHttpCompletion& Out);
 
     mutable std::mutex Lock;

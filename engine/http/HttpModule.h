@@ -1,7 +1,8 @@
 #pragma once
 // The engine's HTTP module: requests run on one "HttpThread" with libcurl's multi interface
 // (connections reused, TLS verified against the system's CA store) and complete on the game
-// thread when the engine tick calls Tick.
+// thread when the engine tick calls Tick. A request is sent by the thread that starts it; the
+// HTTP thread takes over from there.
 //
 // Time-outs come from the [HTTP] section of the engine config, read when a request starts:
 // ConnectionTimeout (seconds to connect, default 30), ActivityTimeout (seconds without a byte
