@@ -1,6 +1,9 @@
 // Reading and writing a 10 MB document (a list of 200,000 objects with an id and a name), and
 // reading one object of 30,000 fields, with the engine's JSON classes against bare nlohmann-json;
 // reading the list also against a bare simdjson parse (the floor) where the build has simdjson.
+// Building the same players into a document and writing it, as a request body is made, through
+// the engine's classes against nlohmann alone building and dumping it. Writes repeat as separate
+// runs (min / median / max), interleaved between the two sides.
 #include "BenchRatio.h"
 #include "BenchSimdjson.h"
 #include "json/JsonSerializer.h"
@@ -9,16 +12,21 @@
 
 namespace
 {
+constexpr uint64 NumPlayers = 200000;
+constexpr uint64 FirstPlayerId = 76561197960265728ull;
+
+struct FPlayerName
+{
+    explicit FPlayerName(uint64 I) { std::snprintf(Text, sizeof(Text), "Player name %06llu", static_cast<unsigned long long>(I)); }
+    char Text[32];
+};
+
 const std::string& DocumentText()
 {
     static const std::string Text = [] {
         nlohmann::ordered_json List = nlohmann::ordered_json::array();
-        for (uint64 I = 0; I < 200000; ++I)
-        {
-            char Name[32];
-            std::snprintf(Name, sizeof(Name), "Player name %06llu", static_cast<unsigned long long>(I));
-            List.push_back({{"id", 76561197960265728ull + I}, {"name", Name}});
-        }
+        for (uint64 I = 0; I < NumPlayers; ++I)
+            List.push_back({{"id", FirstPlayerId + I}, {"name", FPlayerName(I).Text}});
         return List.dump();
     }();
     return Text;
@@ -73,6 +81,46 @@ void BM_JsonEngineWrite(benchmark::State& State)
     }
 }
 
+// {"players":[{"id":...,"name":...},...]} built field by field, then written.
+void BM_JsonEngineBuildWrite(benchmark::State& State)
+{
+    for (auto _ : State)
+    {
+        std::vector<FJsonValuePtr> Players;
+        for (uint64 I = 0; I < NumPlayers; ++I)
+        {
+            FJsonObjectPtr Player = std::make_shared<FJsonObject>();
+            Player->SetNumberField("id", FirstPlayerId + I);
+            Player->SetStringField("name", FPlayerName(I).Text);
+            Players.push_back(FJsonValue::MakeObject(std::move(Player)));
+        }
+        FJsonObject Root;
+        Root.SetArrayField("players", std::move(Players));
+        FString Text = FJsonSerializer::Serialize(Root);
+        benchmark::DoNotOptimize(Text);
+    }
+}
+
+template <typename TJson>
+void BM_NlohmannBuildDump(benchmark::State& State)
+{
+    for (auto _ : State)
+    {
+        TJson Players = TJson::array();
+        for (uint64 I = 0; I < NumPlayers; ++I)
+        {
+            TJson Player;
+            Player["id"] = FirstPlayerId + I;
+            Player["name"] = FPlayerName(I).Text;
+            Players.push_back(std::move(Player));
+        }
+        TJson Root;
+        Root["players"] = std::move(Players);
+        std::string Text = Root.dump();
+        benchmark::DoNotOptimize(Text);
+    }
+}
+
 template <typename TJson>
 void BM_NlohmannDump(benchmark::State& State)
 {
@@ -91,14 +139,20 @@ BENCHMARK_TEMPLATE(BM_JsonEngineRead, DocumentText)->Name("BM_JsonEngineRead")->
 // The sorted document is the baseline: nlohmann's ordered one searches its fields on every insert.
 BENCHMARK_TEMPLATE(BM_NlohmannParse, nlohmann::json, WideObjectText)->Name("BM_NlohmannParseWide")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_JsonEngineRead, WideObjectText)->Name("BM_JsonEngineReadWide")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_NlohmannDump, nlohmann::json)->Name("BM_NlohmannDump")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_NlohmannDump, nlohmann::ordered_json)->Name("BM_NlohmannOrderedDump")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonEngineWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_NlohmannDump, nlohmann::json)->Name("BM_NlohmannDump")->Unit(benchmark::kMillisecond)->Apply(BenchSpread);
+BENCHMARK_TEMPLATE(BM_NlohmannDump, nlohmann::ordered_json)->Name("BM_NlohmannOrderedDump")->Unit(benchmark::kMillisecond)->Apply(BenchSpread);
+BENCHMARK(BM_JsonEngineWrite)->Unit(benchmark::kMillisecond)->Apply(BenchSpread);
+BENCHMARK_TEMPLATE(BM_NlohmannBuildDump, nlohmann::json)->Name("BM_NlohmannBuildDump")->Unit(benchmark::kMillisecond)->Apply(BenchSpread);
+BENCHMARK_TEMPLATE(BM_NlohmannBuildDump, nlohmann::ordered_json)->Name("BM_NlohmannOrderedBuildDump")->Unit(benchmark::kMillisecond)->Apply(BenchSpread);
+BENCHMARK(BM_JsonEngineBuildWrite)->Unit(benchmark::kMillisecond)->Apply(BenchSpread);
+BENCH_INTERLEAVE();
 BENCH_RATIO(BM_JsonEngineRead, BM_NlohmannParse);
 BENCH_RATIO(BM_JsonEngineRead, BM_NlohmannOrderedParse);
 BENCH_RATIO(BM_JsonEngineReadWide, BM_NlohmannParseWide);
 BENCH_RATIO(BM_JsonEngineWrite, BM_NlohmannDump);
 BENCH_RATIO(BM_JsonEngineWrite, BM_NlohmannOrderedDump);
+BENCH_RATIO(BM_JsonEngineBuildWrite, BM_NlohmannBuildDump);
+BENCH_RATIO(BM_JsonEngineBuildWrite, BM_NlohmannOrderedBuildDump);
 #if VELMOR_BENCH_SIMDJSON
 BENCHMARK_TEMPLATE(BM_SimdjsonParse, DocumentText)->Name("BM_SimdjsonParse")->Unit(benchmark::kMillisecond);
 BENCH_RATIO(BM_JsonEngineRead, BM_SimdjsonParse);

@@ -1,5 +1,6 @@
 #include "json/JsonNode.h"
 #include "json/JsonObject.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -122,6 +123,20 @@ FJsonNode FJsonNodeUtil::CopyOf(const FJsonValuePtr& Value)
     return *Value->GetNode();
 }
 
+FJsonNode FJsonNodeUtil::TakeOf(FJsonValuePtr&& Value)
+{
+    if (!Value || !Value->GetNode() || Value->GetNode()->is_discarded())
+        return nullptr;
+    return TakeOf(Value.use_count(), Value->GetNode());
+}
+
+FJsonNode FJsonNodeUtil::TakeOf(long Holders, const FJsonNodePtr& Node)
+{
+    if (Holders == 1 && Node.use_count() == 1)
+        return std::move(*Node);
+    return *Node;
+}
+
 FJsonNode FJsonNodeUtil::NumberNode(FJsonNumber Number)
 {
     switch (Number.Kind)
@@ -140,6 +155,26 @@ FJsonNode FJsonNodeUtil::ArrayNode(const std::vector<FJsonValuePtr>& Values)
     for (const FJsonValuePtr& Value : Values)
         Array.push_back(CopyOf(Value));
     return Array;
+}
+
+FJsonNode FJsonNodeUtil::ArrayNode(std::vector<FJsonValuePtr>&& Values)
+{
+    FJsonNode Array = FJsonNode::array();
+    Array.get_ref<FJsonNode::array_t&>().reserve(Values.size());
+    for (FJsonValuePtr& Value : Values)
+        Array.push_back(TakeOf(std::move(Value)));
+    return Array;
+}
+
+void FJsonNodeUtil::MakeRoomForField(FJsonNode::object_t::Container& Fields)
+{
+    if (Fields.size() < Fields.capacity())
+        return;
+    FJsonNode::object_t::Container Grown;
+    Grown.reserve(std::max<size_t>(4, Fields.capacity() * 2));
+    for (auto& [Name, Value] : Fields)
+        Grown.emplace_back(Name, std::move(Value));
+    Fields.swap(Grown);
 }
 
 FString FJsonNodeUtil::Write(const FJsonNode& Node)

@@ -24,6 +24,16 @@ struct FJsonNodeUtil
     static FJsonNode CopyOf(const FJsonValuePtr& Value);
     static FJsonNode NumberNode(FJsonNumber Number);
     static FJsonNode ArrayNode(const std::vector<FJsonValuePtr>& Values);
+    // The same, moving the node out instead where nothing else can see it: Holders pointers hold
+    // its value or object, and Node is the only pointer to its document.
+    static FJsonNode TakeOf(FJsonValuePtr&& Value);
+    static FJsonNode TakeOf(long Holders, const FJsonNodePtr& Node);
+    static FJsonNode ArrayNode(std::vector<FJsonValuePtr>&& Values);
+
+    // Room for one more field at the end. A field's name is const, so the object's vector would
+    // copy every value when it grows, and copying a nested value copies all of it: the values
+    // are moved over by hand instead.
+    static void MakeRoomForField(FJsonNode::object_t::Container& Fields);
 
     // Condensed text; text that is not valid UTF-8 is written with replacement characters.
     static FString Write(const FJsonNode& Node);

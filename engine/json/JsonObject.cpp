@@ -63,18 +63,39 @@ FJsonNode& FJsonObject::MutableNode()
 void FJsonObject::SetNode(const FString& Name, FJsonNode&& Value)
 {
     // Value was copied out before MutableNode, so a value taken from this very object is safe.
-    MutableNode()[Name] = std::move(Value);
+    FJsonNode::object_t& Fields = MutableNode().get_ref<FJsonNode::object_t&>();
+    const auto Found = Fields.find(Name);
+    if (Found != Fields.end())
+    {
+        Found->second = std::move(Value);
+        return;
+    }
+    FJsonNodeUtil::MakeRoomForField(Fields);
+    Fields.Container::emplace_back(Name, std::move(Value));
 }
 
 void FJsonObject::SetField(const FString& Name, const FJsonValuePtr& Value) { SetNode(Name, FJsonNodeUtil::CopyOf(Value)); }
-void FJsonObject::SetStringField(const FString& Name, const FString& Value) { SetNode(Name, FJsonNode(Value)); }
+void FJsonObject::SetField(const FString& Name, FJsonValuePtr&& Value) { SetNode(Name, FJsonNodeUtil::TakeOf(std::move(Value))); }
+void FJsonObject::SetStringField(const FString& Name, FString Value) { SetNode(Name, FJsonNode(std::move(Value))); }
 void FJsonObject::SetNumberField(const FString& Name, FJsonNumber Value) { SetNode(Name, FJsonNodeUtil::NumberNode(Value)); }
 void FJsonObject::SetBoolField(const FString& Name, bool Value) { SetNode(Name, FJsonNode(Value)); }
 void FJsonObject::SetArrayField(const FString& Name, const std::vector<FJsonValuePtr>& Values) { SetNode(Name, FJsonNodeUtil::ArrayNode(Values)); }
+void FJsonObject::SetArrayField(const FString& Name, std::vector<FJsonValuePtr>&& Values)
+{
+    SetNode(Name, FJsonNodeUtil::ArrayNode(std::move(Values)));
+}
 
 void FJsonObject::SetObjectField(const FString& Name, const FJsonObjectPtr& Object)
 {
     SetNode(Name, Object ? FJsonNode(*Object->GetNode()) : FJsonNode(nullptr));
+}
+
+void FJsonObject::SetObjectField(const FString& Name, FJsonObjectPtr&& Object)
+{
+    // An object put into itself still has to be copied as it was.
+    if (Object.get() == this)
+        return SetObjectField(Name, static_cast<const FJsonObjectPtr&>(Object));
+    SetNode(Name, Object ? FJsonNodeUtil::TakeOf(Object.use_count(), Object->GetNode()) : FJsonNode(nullptr));
 }
 
 void FJsonObject::RemoveField(const FString& Name)

@@ -29,13 +29,17 @@ public:
     bool TryGetArrayField(const FString& Name, std::vector<FJsonValuePtr>& Out) const;
     bool TryGetObjectField(const FString& Name, FJsonObjectPtr& Out) const;
 
-    // Values are copied in; a null pointer or a None value sets JSON null.
+    // Values are copied in, or moved when handed over as rvalues that nothing else can see (see
+    // FJsonValue); a null pointer or a None value sets JSON null.
     void SetField(const FString& Name, const FJsonValuePtr& Value);
-    void SetStringField(const FString& Name, const FString& Value);
+    void SetField(const FString& Name, FJsonValuePtr&& Value);
+    void SetStringField(const FString& Name, FString Value);
     void SetNumberField(const FString& Name, FJsonNumber Value);
     void SetBoolField(const FString& Name, bool Value);
     void SetArrayField(const FString& Name, const std::vector<FJsonValuePtr>& Values);
+    void SetArrayField(const FString& Name, std::vector<FJsonValuePtr>&& Values);
     void SetObjectField(const FString& Name, const FJsonObjectPtr& Object);
+    void SetObjectField(const FString& Name, FJsonObjectPtr&& Object);
     void RemoveField(const FString& Name);
 
     const FJsonNodePtr& GetNode() const { return Node; }

@@ -85,25 +85,13 @@ private:
 
     static void AddField(FOpenContainer& Object, FFieldList& Fields, FString&& Name)
     {
-        if (Fields.size() == Fields.capacity())
-            Grow(Fields);
+        FJsonNodeUtil::MakeRoomForField(Fields);
         Fields.emplace_back(std::move(Name), nullptr);
         if (Fields.size() == MaxUnindexedFields + 1)
             for (size_t Position = 0; Position < Fields.size(); ++Position)
                 Object.FieldIndex.emplace(Fields[Position].first, Position);
         else if (Fields.size() > MaxUnindexedFields + 1)
             Object.FieldIndex.emplace(Fields.back().first, Fields.size() - 1);
-    }
-
-    // A field's name is const, so the vector would copy every value when it grows, and copying
-    // a deeply nested value recurses once per level: move the values over by hand instead.
-    static void Grow(FFieldList& Fields)
-    {
-        FFieldList Grown;
-        Grown.reserve(std::max<size_t>(4, Fields.capacity() * 2));
-        for (auto& [Name, Value] : Fields)
-            Grown.emplace_back(Name, std::move(Value));
-        Fields.swap(Grown);
     }
 
     // Into the open array, the field just named, or the root.

@@ -11,10 +11,11 @@ FJsonValuePtr MakeValue(FJsonNode&& Node)
 }
 
 FJsonValuePtr FJsonValue::MakeNull() { return MakeValue(nullptr); }
-FJsonValuePtr FJsonValue::MakeString(const FString& Value) { return MakeValue(Value); }
+FJsonValuePtr FJsonValue::MakeString(FString Value) { return MakeValue(std::move(Value)); }
 FJsonValuePtr FJsonValue::MakeNumber(FJsonNumber Value) { return MakeValue(FJsonNodeUtil::NumberNode(Value)); }
 FJsonValuePtr FJsonValue::MakeBoolean(bool Value) { return MakeValue(Value); }
 FJsonValuePtr FJsonValue::MakeArray(const std::vector<FJsonValuePtr>& Values) { return MakeValue(FJsonNodeUtil::ArrayNode(Values)); }
+FJsonValuePtr FJsonValue::MakeArray(std::vector<FJsonValuePtr>&& Values) { return MakeValue(FJsonNodeUtil::ArrayNode(std::move(Values))); }
 // Shares the object's node: the object copies it before its next change.
 FJsonValuePtr FJsonValue::MakeObject(const FJsonObjectPtr& Object)
 {

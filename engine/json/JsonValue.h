@@ -5,6 +5,9 @@
 // document: reading a parsed document wraps its nodes instead of copying them into a tree of
 // our own. Values behave as values: putting one into an object or array copies it, and a view
 // that is changed first takes a copy of its node, so nothing ever changes under another view.
+// Handed over as an rvalue, a value (or object) that nothing else can see any more, being the
+// last pointer to it and to its document, gives up its node instead; what it then reads as is
+// left unspecified, as for any moved-from value.
 #include "core/CoreTypes.h"
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -78,11 +81,12 @@ public:
     explicit FJsonValue(FJsonNodePtr InNode) : Node(std::move(InNode)) {}
 
     static FJsonValuePtr MakeNull();
-    static FJsonValuePtr MakeString(const FString& Value);
+    static FJsonValuePtr MakeString(FString Value);
     static FJsonValuePtr MakeNumber(FJsonNumber Value);
     static FJsonValuePtr MakeBoolean(bool Value);
     // Copies the elements (a null pointer becomes JSON null).
     static FJsonValuePtr MakeArray(const std::vector<FJsonValuePtr>& Values);
+    static FJsonValuePtr MakeArray(std::vector<FJsonValuePtr>&& Values);
     static FJsonValuePtr MakeObject(const FJsonObjectPtr& Object);
 
     EJson GetType() const;

@@ -1,6 +1,7 @@
 #include "core/StringUtil.h"
 #include "json/JsonSerializer.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -279,6 +280,55 @@ TEST(JsonTest, ChangingAnObjectNeverChangesOrInvalidatesOtherViews)
     FJsonObjectPtr Self = std::make_shared<FJsonObject>();
     Self->SetNumberField("x", 1);
     Self->SetObjectField("self", Self);
+    EXPECT_EQ(FJsonSerializer::Serialize(*Self), R"({"x":1,"self":{"x":1}})");
+}
+
+TEST(JsonTest, ValuesHandedOverMoveOnlyWhatNothingElseSees)
+{
+    const FString ParsedText = R"({"a":{"x":1},"b":[2]})";
+    FJsonObjectPtr Parsed = ParseObject(ParsedText);
+    ASSERT_TRUE(Parsed);
+    FJsonObjectPtr Kept = std::make_shared<FJsonObject>();
+    Kept->SetNumberField("k", 1);
+    FJsonValuePtr Shared = FJsonValue::MakeString("s");
+    const FJsonValuePtr AlsoShared = Shared;
+
+    // Each of these is still seen from elsewhere, so each is copied.
+    FJsonObject Root;
+    Root.SetObjectField("kept", FJsonObjectPtr(Kept));
+    Root.SetField("view", Parsed->TryGetField("a"));
+    Root.SetArrayField("list", {FJsonValue::MakeObject(Kept), Shared, Shared, Parsed->TryGetField("b")});
+    Root.SetField("shared", std::move(Shared));
+    Kept->SetNumberField("k", 2);
+    EXPECT_EQ(FJsonSerializer::Serialize(Root), R"({"kept":{"k":1},"view":{"x":1},"list":[{"k":1},"s","s",[2]],"shared":"s"})");
+    EXPECT_EQ(FJsonSerializer::Serialize(*Parsed), ParsedText);
+    EXPECT_EQ(AlsoShared->AsString(), "s");
+    EXPECT_EQ(FJsonSerializer::Serialize(*Kept), R"({"k":2})");
+
+    // The last pointers to their nodes: the fields themselves move into the new document.
+    std::vector<FJsonValuePtr> Items;
+    {
+        FJsonObjectPtr Item = std::make_shared<FJsonObject>();
+        Item->SetStringField("name", "n");
+        Items.push_back(FJsonValue::MakeObject(Item));
+    }
+    FJsonObjectPtr Inner = std::make_shared<FJsonObject>();
+    Inner->SetBoolField("b", true);
+    const auto FieldsOf = [](const FJsonNode& Node) { return &Node.get_ref<const FJsonNode::object_t&>(); };
+    const auto* ItemFields = FieldsOf(*Items[0]->GetNode());
+    const auto* InnerFields = FieldsOf(*Inner->GetNode());
+    FJsonObject Built;
+    Built.SetArrayField("items", std::move(Items));
+    Built.SetObjectField("inner", std::move(Inner));
+    EXPECT_EQ(FJsonSerializer::Serialize(Built), R"({"items":[{"name":"n"}],"inner":{"b":true}})");
+    EXPECT_EQ(FieldsOf(Built.GetNode()->at("items").at(0)), ItemFields);
+    EXPECT_EQ(FieldsOf(Built.GetNode()->at("inner")), InnerFields);
+
+    // An object handed into itself is still copied as it was, and the pointer left as it was.
+    FJsonObjectPtr Self = std::make_shared<FJsonObject>();
+    Self->SetNumberField("x", 1);
+    Self->SetObjectField("self", std::move(Self));
+    ASSERT_TRUE(Self);
     EXPECT_EQ(FJsonSerializer::Serialize(*Self), R"({"x":1,"self":{"x":1}})");
 }
 
