@@ -161,8 +161,14 @@ FJsonNode FJsonNodeUtil::ArrayNode(std::vector<FJsonValuePtr>&& Values)
 {
     FJsonNode Array = FJsonNode::array();
     Array.get_ref<FJsonNode::array_t&>().reserve(Values.size());
+    // Each handed-over pointer is let go once taken, so that a value given twice is copied the
+    // first time and moved the second.
     for (FJsonValuePtr& Value : Values)
+    {
         Array.push_back(TakeOf(std::move(Value)));
+        Value.reset();
+    }
+    Values.clear();
     return Array;
 }
 

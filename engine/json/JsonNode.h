@@ -25,7 +25,7 @@ struct FJsonNodeUtil
     static FJsonNode NumberNode(FJsonNumber Number);
     static FJsonNode ArrayNode(const std::vector<FJsonValuePtr>& Values);
     // The same, moving the node out instead where nothing else can see it: Holders pointers hold
-    // its value or object, and Node is the only pointer to its document.
+    // its value or object, and Node is the only pointer to its document. The array empties Values.
     static FJsonNode TakeOf(FJsonValuePtr&& Value);
     static FJsonNode TakeOf(long Holders, const FJsonNodePtr& Node);
     static FJsonNode ArrayNode(std::vector<FJsonValuePtr>&& Values);
