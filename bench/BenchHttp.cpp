@@ -1,9 +1,11 @@
 // A loopback GET round trip through the HTTP module (start, then tick until the completion runs)
 // against raw libcurl's easy interface, both against the same server and both reusing one
-// connection. Run under two or more CPUs (taskset -c 11,13): the server takes the first, the
-// client side (the raw easy handle, or the game thread and the module's HTTP thread) the others,
-// so neither side's client competes with the server for a core. Repetitions alternate between
-// the two benchmarks.
+// connection. Repetitions alternate between the two benchmarks.
+//
+// Every thread (server, client, the module's HTTP thread) runs on one CPU, the first the process
+// may use (taskset -c 13). Spread over cores, both sides mostly timed cross-core wake-ups, and
+// unevenly: the raw client sleeps in poll while the game thread's tick loop keeps its core busy,
+// and raw libcurl came out up to four times slower than the module on top of it.
 #include "BenchRatio.h"
 #include "core/Thread.h"
 #include "http/HttpModule.h"
@@ -15,9 +17,8 @@
 
 namespace
 {
-// The first CPU of the process's set for the server, the rest for the client side; a thread
-// started later (the module's HTTP thread) inherits the set of the thread that starts it.
-void SplitCpus(pthread_t Server)
+// Threads started later (the server's, the module's HTTP thread) inherit the calling thread's CPU.
+void PinToFirstCpu()
 {
     cpu_set_t All;
     if (sched_getaffinity(0, sizeof(All), &All) != 0 || CPU_COUNT(&All) < 2)
@@ -25,12 +26,10 @@ void SplitCpus(pthread_t Server)
     int First = 0;
     while (!CPU_ISSET(First, &All))
         ++First;
-    cpu_set_t ServerSet;
-    CPU_ZERO(&ServerSet);
-    CPU_SET(First, &ServerSet);
-    CPU_CLR(First, &All);
-    pthread_setaffinity_np(Server, sizeof(ServerSet), &ServerSet);
-    pthread_setaffinity_np(pthread_self(), sizeof(All), &All);
+    cpu_set_t One;
+    CPU_ZERO(&One);
+    CPU_SET(First, &One);
+    pthread_setaffinity_np(pthread_self(), sizeof(One), &One);
 }
 
 class FPingServer
@@ -43,8 +42,8 @@ public:
         Server.set_tcp_nodelay(true);
         Server.Get("/ping", [](const httplib::Request&, httplib::Response& Response) { Response.set_content("pong", "text/plain"); });
         Port = Server.bind_to_any_port("127.0.0.1");
+        PinToFirstCpu();
         Thread = std::thread([this] { Server.listen_after_bind(); });
-        SplitCpus(Thread.native_handle());
         while (Port > 0 && !Server.is_running())  // stop() ignores a server not yet running
             std::this_thread::yield();
     }
@@ -85,7 +84,7 @@ void BM_HttpModuleGet(benchmark::State& State)
                 std::abort();
         });
         Request->ProcessRequest();
-        // Yields between ticks: the HTTP thread may share the game thread's core.
+        // Yields between ticks: the HTTP thread and the server share the game thread's core.
         while (!bDone)
         {
             Module.Tick(0.0f);
