@@ -144,17 +144,31 @@ void FKestrixStateMachineFunctions::FindFor(const FKestrixAnimStateMachine& Mach
     }
 }
 
-const FKestrixStateMachineFunctions* UKestrixAnimBPGeneratedClass::GetStateMachineFunctions(int32 MachineIndex) const
+FKestrixStateMachineFunctions* UKestrixAnimBPGeneratedClass::FunctionsTableAt(int32 MachineIndex) const
 {
     if (MachineIndex < 0 || MachineIndex >= static_cast<int32>(StateMachines.size()))
         return nullptr;
     if (StateMachineFunctions.size() != StateMachines.size())
         StateMachineFunctions.resize(StateMachines.size());
-    FKestrixStateMachineFunctions& Functions = StateMachineFunctions[MachineIndex];
-    const FKestrixAnimStateMachine& Machine = StateMachines[MachineIndex];
-    if (!Functions.IsFoundFor(Machine))
-        Functions.FindFor(Machine, this);
-    return &Functions;
+    return &StateMachineFunctions[MachineIndex];
+}
+
+const FKestrixStateMachineFunctions* UKestrixAnimBPGeneratedClass::GetStateMachineFunctions(int32 MachineIndex, uint64& SeenCheck) const
+{
+    // Numbered across tables: a table made anew is never taken for one its callers saw checked.
+    static uint64 Checks = 0;
+    FKestrixStateMachineFunctions* Functions = FunctionsTableAt(MachineIndex);
+    if (!Functions)
+        return nullptr;
+    if (Functions->LastCheck == 0 || Functions->LastCheck == SeenCheck)
+    {
+        const FKestrixAnimStateMachine& Machine = StateMachines[MachineIndex];
+        if (!Functions->IsFoundFor(Machine))
+            Functions->FindFor(Machine, this);
+        Functions->LastCheck = ++Checks;
+    }
+    SeenCheck = Functions->LastCheck;
+    return Functions;
 }
 
 void UKestrixAnimBPGeneratedClass::Link()

@@ -44,6 +44,14 @@ void RunEvent(UFunction* Function, UKestrixAnimInstance* Instance)
     CallWithZeroedParams(Function, Instance, [](const FFunctionParams&) {});
 }
 
+// A table entry of the machine's functions, none past the table's end: a description edited in
+// place can be ahead of the functions found for it until the next check.
+template <typename T>
+T EntryAt(const std::vector<T>& Table, int32 Index)
+{
+    return (Index >= 0 && Index < static_cast<int32>(Table.size())) ? Table[Index] : nullptr;
+}
+
 UFunction* FindNamedFunction(UKestrixAnimInstance* Instance, FName Name)
 {
     return Name.IsNone() ? nullptr : Instance->FindFunction(Name);
@@ -88,7 +96,8 @@ bool FKestrixAnimNode_StateMachine::EvaluateRuleAt(int32 RuleIndex, UKestrixAnim
     if (RuleIndex < 0 || RuleIndex >= static_cast<int32>(Machine->TransitionRules.size()))
         return false;
     const FKestrixAnimStateMachineTransitionRule& Rule = Machine->TransitionRules[RuleIndex];
-    return Rule.bDynamicRule ? RunRuleFunction(Functions->Rules[RuleIndex], Functions->RuleOutputs[RuleIndex], Instance) : Rule.bConstantValue;
+    return Rule.bDynamicRule ? RunRuleFunction(EntryAt(Functions->Rules, RuleIndex), EntryAt(Functions->RuleOutputs, RuleIndex), Instance)
+                             : Rule.bConstantValue;
 }
 
 bool FKestrixAnimNode_StateMachine::IsValidState(int32 Index) const
@@ -122,7 +131,8 @@ const FKestrixAnimStateMachine* FKestrixAnimNode_StateMachine::FindLiveMachine(U
         return nullptr;
     const UKestrixAnimBPGeneratedClass* Class = GeneratedClassOf(Instance);
     const bool bLive = Class && MachineIndex < static_cast<int32>(Class->GetStateMachines().size()) &&
-                       &Class->GetStateMachines()[MachineIndex] == Machine && Class->GetStateMachineFunctions(MachineIndex) == Functions;
+                       &Class->GetStateMachines()[MachineIndex] == Machine &&
+                       Class->GetStateMachineFunctions(MachineIndex, SeenFunctionsCheck) == Functions;
     if (!bLive)
         Stop();
     return Machine;
@@ -139,7 +149,7 @@ void FKestrixAnimNode_StateMachine::Initialize(const FKestrixAnimationInitialize
         Stop();
     Machine = Described;
     MachineIndex = StateMachineIndex;
-    Functions = Class->GetStateMachineFunctions(MachineIndex);
+    Functions = Class->GetStateMachineFunctions(MachineIndex, SeenFunctionsCheck);
     if (!IsValidState(Machine->InitialState))
         return;
     SetState(Machine->InitialState, Context);
@@ -151,14 +161,14 @@ void FKestrixAnimNode_StateMachine::SetState(int32 Index, const FKestrixAnimatio
 {
     UKestrixAnimInstance* Instance = Context.AnimInstance;
     if (IsValidState(CurrentState))
-        RunEvent(Functions->ExitEvents[CurrentState], Instance);
+        RunEvent(EntryAt(Functions->ExitEvents, CurrentState), Instance);
     CurrentState = Index;
     const UKestrixAnimBPGeneratedClass* Class = GeneratedClassOf(Instance);
     CurrentStateNode = (Class && IsValidState(Index)) ? Class->GetNodeFromBack(Instance, Machine->Nodes[Index].AnimNodeIndex) : nullptr;
     TimeInState = 0.f;
     TransitionalNode = nullptr;
     if (IsValidState(Index))
-        RunEvent(Functions->EnterEvents[Index], Instance);
+        RunEvent(EntryAt(Functions->EnterEvents, Index), Instance);
 }
 
 void FKestrixAnimNode_StateMachine::InitializeActiveNodes(const FKestrixAnimationInitializeContext& Context)

@@ -97,6 +97,8 @@ struct FKestrixStateMachineFunctions
     // that a description changed in place is told apart from the one they were found for.
     std::vector<FName> RuleNames;
     std::vector<std::pair<FName, FName>> StateEventNames;
+    // Which check of the names against the description was the last; 0 until the first.
+    uint64 LastCheck = 0;
 
     bool IsFoundFor(const FKestrixAnimStateMachine& Machine) const;
     void FindFor(const FKestrixAnimStateMachine& Machine, const UClass* Class);
@@ -134,7 +136,11 @@ public:
     FKestrixAnimNode_Base* GetRootNode(UObject* Object) const;
     // The functions of StateMachines[MachineIndex], found again only when the names the machine
     // gives them change (or the class is linked anew). None for an index outside StateMachines.
-    const FKestrixStateMachineFunctions* GetStateMachineFunctions(int32 MachineIndex) const;
+    // A description changes between ticks, not while the instances tick, so the names are checked
+    // once for all the instances that tick before one of them ticks again: each caller keeps in
+    // SeenCheck the last check it saw, and one that saw the latest (or finds a table never
+    // checked) checks again.
+    const FKestrixStateMachineFunctions* GetStateMachineFunctions(int32 MachineIndex, uint64& SeenCheck) const;
 
     void Link() override;
     void InitializeObject(UObject* Object) override;
@@ -153,6 +159,7 @@ private:
     mutable std::vector<FKestrixStateMachineFunctions> StateMachineFunctions;  // by machine index
 
     FKestrixAnimNode_Base* NodeAt(UObject* Object, int32 Position, const UScriptStruct* Kind) const;
+    FKestrixStateMachineFunctions* FunctionsTableAt(int32 MachineIndex) const;
     void BindExposedInputs(UObject* Object);
     void FindRootNode(UObject* Object);
     void UnbindExposedInputsOfLiveObjects();

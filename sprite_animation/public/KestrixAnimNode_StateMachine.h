@@ -56,6 +56,7 @@ private:
 
     // The functions the machine names, found once per class and shared by its instances.
     const FKestrixStateMachineFunctions* Functions = nullptr;
+    uint64 SeenFunctionsCheck = 0;  // the last check of Functions this node saw
     // Where this update's crossed states begin on the shared stack of them.
     size_t VisitedBase = 0;
 

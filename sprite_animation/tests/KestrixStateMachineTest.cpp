@@ -373,3 +373,26 @@ TEST_F(KestrixStateMachine, DescriptionEditedInPlaceHasItsFunctionsFoundAgain)
     EXPECT_EQ(StateOf(), 4);
     EXPECT_EQ(Log, (std::vector<FString>{"exit A", "enter C"}));
 }
+
+// The names are checked once for all the instances ticking in a frame: an edit between two
+// frames reaches every instance of the class, the ones that did not check it included.
+TEST_F(KestrixStateMachine, DescriptionEditedInPlaceReachesEveryInstanceOfTheClass)
+{
+    RunMachine("ABP_EditedForTwo", States());
+    auto* Other = World->SpawnActor<AKestrixCharacter>();
+    Other->AnimationComponent->SetAnimInstanceClass(Instance->GetClass());
+    UKestrixAnimInstance* Instances[] = {Instance, Other->GetAnimInstance()};
+    for (UKestrixAnimInstance* Each : Instances)
+        Each->Tick(0.1f);
+    auto* Class = static_cast<UKestrixAnimBPGeneratedClass*>(Instance->GetClass());
+    auto& Described = *FindValuePtr<std::vector<FKestrixAnimStateMachine>>(Class, "StateMachines");
+    Described[0] = States().State("E", "PlayA").OnEnter("EnterC").Transition("A", "E", true).Build(FKestrixNodeIndexer(Class));
+    Log.clear();
+
+    for (UKestrixAnimInstance* Each : Instances)
+        Each->Tick(0.1f);
+
+    for (UKestrixAnimInstance* Each : Instances)
+        EXPECT_EQ(FindValuePtr<FKestrixAnimNode_StateMachine>(Each, "Machine")->GetCurrentState(), 4);
+    EXPECT_EQ(Log, (std::vector<FString>{"exit A", "enter C", "exit A", "enter C"}));
+}
