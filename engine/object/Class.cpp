@@ -62,6 +62,7 @@ FProperty* UStruct::AddProperty(FProperty* Property)
 {
     Property->Owner = this;
     Properties.push_back(Property);
+    bZeroFilledProperties = bZeroFilledProperties && Property->IsZeroFilled();
     return Property;
 }
 
@@ -79,6 +80,7 @@ void UStruct::RemoveAllProperties()
     for (FProperty* P : Properties)
         delete P;
     Properties.clear();
+    bZeroFilledProperties = true;
 }
 
 void UStruct::InitializeStruct(void* Dest) const

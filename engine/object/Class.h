@@ -42,6 +42,8 @@ public:
     FProperty* AppendProperty(FProperty* Property);
     void RemoveAllProperties();
 
+    // Every own property is zero-filled (see FProperty::IsZeroFilled).
+    bool HasZeroFilledProperties() const { return bZeroFilledProperties; }
     int32 GetPropertiesSize() const { return PropertiesSize; }
     int32 GetMinAlignment() const { return MinAlignment; }
     void SetPropertiesSize(int32 Size, int32 Align) { PropertiesSize = Size; MinAlignment = Align; }
@@ -58,6 +60,7 @@ public:
 protected:
     UStruct* SuperStruct = nullptr;
     std::vector<FProperty*> Properties;
+    bool bZeroFilledProperties = true;
     int32 PropertiesSize = 0;
     int32 MinAlignment = 1;
 };
@@ -93,6 +96,8 @@ public:
     bool IsNative() const { return HasAnyFunctionFlags(FUNC_Native); }
     const std::vector<FProperty*>& GetParams() const { return ParamSource ? ParamSource->GetParams() : Properties; }
     int32 GetParmsSize() const { return ParamSource ? ParamSource->GetParmsSize() : PropertiesSize; }
+    // A zero-filled block holds every parameter constructed.
+    bool HasZeroFilledParams() const { return ParamSource ? ParamSource->HasZeroFilledParams() : bZeroFilledProperties; }
     int32 NumParms() const { return static_cast<int32>(GetParams().size()); }
     FProperty* GetReturnProperty() const;
     // The first output in parameter order (an out parameter or the return value); null without one.

@@ -30,14 +30,15 @@ FFunctionParams::FFunctionParams(const UFunction* InFunction) : Function(InFunct
     const size_t Size = std::max<size_t>(Function ? Function->GetParmsSize() : 0, 1);
     Data = Size <= InlineSize ? InlineBlock : ::operator new(Size, std::align_val_t(BlockAlignment));
     std::memset(Data, 0, Size);
-    if (Function)
+    // Rules and exposed inputs run every frame: most take and give plain values.
+    if (Function && !Function->HasZeroFilledParams())
         for (FProperty* P : Function->GetParams())
             P->InitializeValue(P->ContainerPtrToValuePtr(Data));
 }
 
 FFunctionParams::~FFunctionParams()
 {
-    if (Function)
+    if (Function && !Function->HasZeroFilledParams())
         for (FProperty* P : Function->GetParams())
             P->DestroyValue(P->ContainerPtrToValuePtr(Data));
     if (Data != InlineBlock)

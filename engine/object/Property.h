@@ -28,6 +28,8 @@ struct FPropertyValueOps
     void (*Destruct)(void* Dest);
     void (*Copy)(void* Dest, const void* Src);
     bool (*Identical)(const void* A, const void* B);
+    // Constructing is filling with zeros and destructing does nothing (numbers, enums, pointers).
+    bool bZeroFilled = false;
 };
 
 class FProperty
@@ -59,6 +61,8 @@ public:
     void DestroyValue(void* Value) const { Ops->Destruct(Value); }
     void CopyValue(void* Dest, const void* Src) const { Ops->Copy(Dest, Src); }
     bool Identical(const void* A, const void* B) const { return Ops->Identical(A, B); }
+    // A zero-filled value is already constructed, and destroying it is nothing to do.
+    bool IsZeroFilled() const { return Ops && Ops->bZeroFilled; }
 
     // Archive form of one value.
     virtual void SerializeItem(FArchive& Ar, void* Value) const = 0;

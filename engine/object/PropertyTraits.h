@@ -28,6 +28,7 @@ const FPropertyValueOps* GetValueOps()
             else
                 return false;
         },
+        std::is_trivially_destructible_v<T> && (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>),
     };
     return &Ops;
 }

@@ -170,6 +170,27 @@ TEST_F(ObjectTest, ProcessEventPassesParametersAndReturnsValue)
     EXPECT_TRUE(Split->GetOwnProperties()[1]->HasAnyPropertyFlags(CPF_OutParm));
 }
 
+// Blocks of plain values are left as zero-filled; a text parameter is still constructed for
+// the call and destroyed after it.
+TEST_F(ObjectTest, ParameterBlocksConstructOnlyWhatZeroFillingDoesNot)
+{
+    UTestThing* Thing = NewObject<UTestThing>();
+    UFunction* Add = Thing->FindFunction("Add");
+    UFunction* HandleFired = Thing->FindFunction("HandleFired");
+    ASSERT_NE(HandleFired, nullptr);
+    EXPECT_TRUE(Add->HasZeroFilledParams());
+    EXPECT_FALSE(HandleFired->HasZeroFilledParams());
+
+    const FString Label(200, 'x');  // past any inline storage of the string
+    {
+        FFunctionParams Parms(HandleFired);
+        Parms.SetArgs(int32(3), Label);
+        Thing->ProcessEvent(HandleFired, Parms.GetData());
+    }
+    EXPECT_EQ(Thing->LastCount, 3);
+    EXPECT_EQ(Thing->LastLabel, Label);
+}
+
 TEST_F(ObjectTest, ScriptClassOverridesNativeEventAndLaysOutMembersAfterParent)
 {
     UClass* Script = FClassBuilder(UTestThing::StaticClass(), "BP_TestThing")
