@@ -5,6 +5,7 @@
 #include "KestrixPlaybackHandle.h"
 #include "core/Math.h"
 #include "framework/ActorComponent.h"
+#include <algorithm>
 #include <cmath>
 
 // Entries weighted at or below this blend in too faintly for their notifies to fire.
@@ -133,9 +134,34 @@ void UKestrixAnimPlayer::ApplyEvaluation(const FKestrixEvaluationOutput& Output)
         OnPlaybackSequenceChanged.Broadcast(From, To, GetPlaybackProgress());
 }
 
+namespace
+{
+// Takes the record of Record's notify out of Records; false when there was none.
+template <typename TRecords>
+bool TakeRecordOf(TRecords& Records, const FKestrixQueuedNotify& Record)
+{
+    const auto Found = std::find(Records.begin(), Records.end(), Record);
+    if (Found == Records.end())
+        return false;
+    Records.erase(Found);
+    return true;
+}
+
+// Record becomes the one record of its notify in Records.
+template <typename TRecords>
+void PutRecord(TRecords& Records, const FKestrixQueuedNotify& Record)
+{
+    const auto Found = std::find(Records.begin(), Records.end(), Record);
+    if (Found != Records.end())
+        *Found = Record;
+    else
+        Records.push_back(Record);
+}
+}
+
 void UKestrixAnimPlayer::ProcessQueuedNotifies()
 {
-    FActiveNotifySet PreviouslyActive = std::move(ActiveNotifies);
+    FNotifyRecords PreviouslyActive = std::move(ActiveNotifies);
     ActiveNotifies.clear();
     UPrimitiveComponent* Component = RegisteredRenderComponent.Get();
 
@@ -147,13 +173,10 @@ void UKestrixAnimPlayer::ProcessQueuedNotifies()
         UKestrixAnimNotify_Base* Notify = Record.Notify.Get();
         if (!Notify)
             continue;
-        bool bActive = PreviouslyActive.erase(Record) > 0;
+        bool bActive = TakeRecordOf(PreviouslyActive, Record);
         Notify->TickNotify(Record.DeltaTime, Record.NewTime, Record.PreviousTime, Component, bActive, Record.OwningInstance);
         if (bActive)
-        {
-            ActiveNotifies.erase(Record);
-            ActiveNotifies.insert(Record);
-        }
+            PutRecord(ActiveNotifies, Record);
     }
     for (const FKestrixQueuedNotify& Record : PreviouslyActive)
         if (UKestrixAnimNotify_Base* Notify = Record.Notify.Get())

@@ -6,7 +6,7 @@
 // event and runs the queued notifies. Game thread only.
 #include "KestrixPlaybackEntry.h"
 #include "core/Delegate.h"
-#include <unordered_set>
+#include "core/InlineVector.h"
 
 class UKestrixAnimSequence;
 class UKestrixAnimationSource;
@@ -42,11 +42,6 @@ struct FKestrixQueuedNotify
     bool operator==(const FKestrixQueuedNotify& Other) const { return Notify == Other.Notify; }
 };
 
-struct FKestrixQueuedNotifyHash
-{
-    size_t operator()(const FKestrixQueuedNotify& Record) const noexcept { return Record.Notify.Hash(); }
-};
-
 class UKestrixAnimPlayer : public UObject
 {
     VCLASS(UKestrixAnimPlayer, UObject)
@@ -57,13 +52,15 @@ public:
     TWeakObjectPtr<UPrimitiveComponent> RegisteredRenderComponent;
 
 private:
-    using FActiveNotifySet = std::unordered_set<FKestrixQueuedNotify, FKestrixQueuedNotifyHash>;
+    // A sequence rarely carries more than a notify or two, so the records of a frame, and the
+    // notifies left active by it, fit inside the player: firing one allocates nothing.
+    using FNotifyRecords = TInlineVector<FKestrixQueuedNotify, 2>;
 
     std::vector<FKestrixPlaybackEntry> CurrentEntries;
     float CurrentDirectionalAngle = 0.f;
     FKestrixPlaybackEntry CurrentEntry;  // the primary animation of the last evaluation
-    std::vector<FKestrixQueuedNotify> NotifyQueue;
-    FActiveNotifySet ActiveNotifies;  // active after the last processing
+    FNotifyRecords NotifyQueue;
+    FNotifyRecords ActiveNotifies;  // active after the last processing, one record per notify
     bool bPlaying = true;
     bool bHandleFlag = false;  // passed to the handle; nothing sets it
 
