@@ -56,7 +56,7 @@ private:
     // notifies left active by it, fit inside the player: firing one allocates nothing.
     using FNotifyRecords = TInlineVector<FKestrixQueuedNotify, 2>;
 
-    std::vector<FKestrixPlaybackEntry> CurrentEntries;
+    FKestrixPlaybackEntries CurrentEntries;
     float CurrentDirectionalAngle = 0.f;
     FKestrixPlaybackEntry CurrentEntry;  // the primary animation of the last evaluation
     FNotifyRecords NotifyQueue;
@@ -101,7 +101,7 @@ public:
     void SetCurrentPlaybackTime(float InCurrentTime) {}
 
     UKestrixPlaybackHandle* GetPlaybackHandle() const { return PlaybackHandle; }
-    const std::vector<FKestrixPlaybackEntry>& GetCurrentEntries() const { return CurrentEntries; }
+    const FKestrixPlaybackEntries& GetCurrentEntries() const { return CurrentEntries; }
     float GetCurrentDirectionalAngle() const { return CurrentDirectionalAngle; }
     const FKestrixPlaybackEntry& GetCurrentEntry() const { return CurrentEntry; }
 

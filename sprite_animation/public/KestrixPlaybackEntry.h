@@ -1,8 +1,8 @@
 #pragma once
 // What evaluating an animation graph yields: weighted playback entries (the first is the primary
 // animation, the one that is shown) and the directional angle.
+#include "core/InlineVector.h"
 #include "object/Reflection.h"
-#include <vector>
 
 class UKestrixAnimSequence;
 
@@ -18,8 +18,11 @@ struct FKestrixPlaybackEntry
     bool operator==(const FKestrixPlaybackEntry&) const = default;
 };
 
+// Most graphs yield one entry: it stays inside the output, in the cache lines of its owner.
+using FKestrixPlaybackEntries = TInlineVector<FKestrixPlaybackEntry, 1>;
+
 struct FKestrixEvaluationOutput
 {
-    std::vector<FKestrixPlaybackEntry> Entries;
+    FKestrixPlaybackEntries Entries;
     float DirectionalAngle = 0.f;  // degrees; 0 when no node set it
 };

@@ -60,7 +60,7 @@ TEST_F(KestrixGraphNodes, CachedBranchAdvancesOncePerFrameForAllItsUsers)
     TickFrames(2, 0.1f);
 
     EXPECT_NEAR(Node<FKestrixAnimNode_PlaySequence>("Play")->GetTime(), 0.2f, 1e-5f);
-    const std::vector<FKestrixPlaybackEntry>& Entries = Instance->GetPlayer()->GetCurrentEntries();
+    const FKestrixPlaybackEntries& Entries = Instance->GetPlayer()->GetCurrentEntries();
     ASSERT_EQ(Entries.size(), 2u);
     EXPECT_NEAR(Entries[0].Time, 0.2f, 1e-5f);
     EXPECT_NEAR(Entries[1].Time, 0.2f, 1e-5f);

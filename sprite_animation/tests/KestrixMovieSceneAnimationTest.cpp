@@ -240,7 +240,7 @@ TEST_F(KestrixMovieSceneTrackTest, WeightIsTheCurveTimesTheEasing)
     PlayTo(0.1);
 
     ASSERT_NE(SlotOutput(), nullptr);
-    const std::vector<FKestrixPlaybackEntry>& Entries = SlotOutput()->Output.Entries;
+    const FKestrixPlaybackEntries& Entries = SlotOutput()->Output.Entries;
     ASSERT_EQ(Entries.size(), 2u);
     EXPECT_EQ(Entries[0].Sequence.Get(), Wave);
     EXPECT_NEAR(Entries[0].Weight, 0.15f, 1e-5f);  // 0.6 x a quarter of the way in
