@@ -249,7 +249,7 @@ UFunction* UClass::FindFunctionByName(FName Name, bool bIncludeSuper) const
     return nullptr;
 }
 
-UFunction* UClass::FindEventFunction(FName Name) const
+const UClass::FEventLookup& UClass::LookUpEvent(FName Name) const
 {
     if (EventLookupsGeneration != GFunctionsGeneration)
     {
@@ -258,10 +258,16 @@ UFunction* UClass::FindEventFunction(FName Name) const
     }
     for (const FEventLookup& Lookup : EventLookups)
         if (Lookup.Name == Name)
-            return Lookup.Function;
+            return Lookup;
     UFunction* Function = FindFunctionByName(Name);
-    EventLookups.push_back({Name, Function});
-    return Function;
+    const UClass* Owner = Function ? Function->GetOwnerClass() : nullptr;
+    return EventLookups.emplace_back(FEventLookup{Name, Function, Owner && !Owner->IsNative()});
+}
+
+UFunction* UClass::FindScriptEventOverride(FName Name) const
+{
+    const FEventLookup& Lookup = LookUpEvent(Name);
+    return Lookup.bScriptOverride ? Lookup.Function : nullptr;
 }
 
 void UClass::RemoveAllFunctions()

@@ -164,9 +164,11 @@ public:
     UFunction* FindFunctionByName(FName Name, bool bIncludeSuper = true) const;
     const std::vector<UFunction*>& GetOwnFunctions() const { return FunctionList; }
     void RemoveAllFunctions();
-    // FindFunctionByName for native events, which ask for the same few names on every call: the
-    // answers are kept until any class's functions or parents change. Game thread only.
-    UFunction* FindEventFunction(FName Name) const;
+    // For native events, which ask for the same few names on every call: the event function of
+    // that name when a script class declares it, overriding the native implementation; none when
+    // the native implementation runs. The answers are kept until any class's functions or parents
+    // change. Game thread only.
+    UFunction* FindScriptEventOverride(FName Name) const;
 
     // Hooks a class type may override. Link runs once the class's properties are laid out;
     // InitializeObject runs for every new object of the class (its default object included),
@@ -190,9 +192,11 @@ private:
     {
         FName Name;
         UFunction* Function;
+        bool bScriptOverride;
     };
     mutable std::vector<FEventLookup> EventLookups;
     mutable uint64 EventLookupsGeneration = 0;
+    const FEventLookup& LookUpEvent(FName Name) const;
 };
 
 template <typename T>

@@ -4,23 +4,18 @@
 // ProcessEvent with the arguments in its parameter block.
 #include "object/FunctionParams.h"
 
-inline bool HasScriptOverride(const UFunction* Function)
-{
-    const UClass* Owner = Function ? Function->GetOwnerClass() : nullptr;
-    return Owner && !Owner->IsNative();
-}
-
-inline UFunction* FindNativeEventFunction(const UObject* Obj, FName Name)
+// The script override of the event Name on Obj's class; none when the native one runs.
+inline UFunction* FindScriptEventOverride(const UObject* Obj, FName Name)
 {
     const UClass* Class = Obj->GetClass();
-    return Class ? Class->FindEventFunction(Name) : nullptr;
+    return Class ? Class->FindScriptEventOverride(Name) : nullptr;
 }
 
 template <typename FNative, typename... A>
 void DispatchNativeEvent(UObject* Obj, FName Name, FNative&& Native, A&&... Args)
 {
-    UFunction* Function = FindNativeEventFunction(Obj, Name);
-    if (!HasScriptOverride(Function))
+    UFunction* Function = FindScriptEventOverride(Obj, Name);
+    if (!Function)
     {
         Native();
         return;
@@ -33,8 +28,8 @@ void DispatchNativeEvent(UObject* Obj, FName Name, FNative&& Native, A&&... Args
 template <typename R, typename FNative, typename... A>
 R DispatchNativeEventWithResult(UObject* Obj, FName Name, FNative&& Native, A&&... Args)
 {
-    UFunction* Function = FindNativeEventFunction(Obj, Name);
-    if (!HasScriptOverride(Function))
+    UFunction* Function = FindScriptEventOverride(Obj, Name);
+    if (!Function)
         return Native();
     FFunctionParams Parms(Function);
     Parms.SetArgs(std::forward<A>(Args)...);
