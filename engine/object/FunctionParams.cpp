@@ -25,20 +25,19 @@ void* SlotIfSized(FProperty* P, void* Parms, size_t Size)
 }
 }
 
-FFunctionParams::FFunctionParams(const UFunction* InFunction) : Function(InFunction)
+void FFunctionParams::Construct()
 {
     const size_t Size = std::max<size_t>(Function ? Function->GetParmsSize() : 0, 1);
     Data = Size <= InlineSize ? InlineBlock : ::operator new(Size, std::align_val_t(BlockAlignment));
     std::memset(Data, 0, Size);
-    // Rules and exposed inputs run every frame: most take and give plain values.
-    if (Function && !Function->HasZeroFilledParams())
+    if (Function)
         for (FProperty* P : Function->GetParams())
             P->InitializeValue(P->ContainerPtrToValuePtr(Data));
 }
 
-FFunctionParams::~FFunctionParams()
+void FFunctionParams::Destroy()
 {
-    if (Function && !Function->HasZeroFilledParams())
+    if (Function)
         for (FProperty* P : Function->GetParams())
             P->DestroyValue(P->ContainerPtrToValuePtr(Data));
     if (Data != InlineBlock)

@@ -8,8 +8,20 @@
 class FFunctionParams
 {
 public:
-    explicit FFunctionParams(const UFunction* InFunction);
-    ~FFunctionParams();
+    explicit FFunctionParams(const UFunction* InFunction) : Function(InFunction)
+    {
+        // Rules and exposed inputs run every frame, mostly with a few plain values: for those
+        // the inline block filled with zeros is all there is to do.
+        if (IsPlainInline())
+            std::memset(Data = InlineBlock, 0, InlineSize);
+        else
+            Construct();
+    }
+    ~FFunctionParams()
+    {
+        if (!IsPlainInline())
+            Destroy();
+    }
     FFunctionParams(const FFunctionParams&) = delete;
     FFunctionParams& operator=(const FFunctionParams&) = delete;
 
@@ -44,6 +56,9 @@ private:
     }
     void* Locate(int32 Index, size_t Size) const;
     void* Locate(FName Name, size_t Size) const;
+    bool IsPlainInline() const { return Function && Function->HasZeroFilledParams() && size_t(Function->GetParmsSize()) <= InlineSize; }
+    void Construct();
+    void Destroy();
 
     static constexpr size_t InlineSize = 64;
 
