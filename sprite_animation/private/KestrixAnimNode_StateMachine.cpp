@@ -111,9 +111,16 @@ bool FKestrixAnimNode_StateMachine::IsVisited(int32 Index) const
     return std::find(Visited.begin() + static_cast<std::ptrdiff_t>(VisitedBase), Visited.end(), Index) != Visited.end();
 }
 
+// The class the machine was found in, for its own instance, without the cast of another's.
+const UKestrixAnimBPGeneratedClass* FKestrixAnimNode_StateMachine::ClassOf(const UKestrixAnimInstance* Instance) const
+{
+    return (MachineClass && Instance && Instance->GetClass() == MachineClass) ? MachineClass : GeneratedClassOf(Instance);
+}
+
 void FKestrixAnimNode_StateMachine::Stop()
 {
     Machine = nullptr;
+    MachineClass = nullptr;
     MachineIndex = -1;
     CurrentState = -1;
     TimeInState = 0.f;
@@ -129,7 +136,7 @@ const FKestrixAnimStateMachine* FKestrixAnimNode_StateMachine::FindLiveMachine(U
 {
     if (!Machine)
         return nullptr;
-    const UKestrixAnimBPGeneratedClass* Class = GeneratedClassOf(Instance);
+    const UKestrixAnimBPGeneratedClass* Class = ClassOf(Instance);
     const bool bLive = Class && MachineIndex < static_cast<int32>(Class->GetStateMachines().size()) &&
                        &Class->GetStateMachines()[MachineIndex] == Machine &&
                        Class->GetStateMachineFunctions(MachineIndex, SeenFunctionsCheck) == Functions;
@@ -148,6 +155,7 @@ void FKestrixAnimNode_StateMachine::Initialize(const FKestrixAnimationInitialize
     if (Described != Machine)
         Stop();
     Machine = Described;
+    MachineClass = Class;
     MachineIndex = StateMachineIndex;
     Functions = Class->GetStateMachineFunctions(MachineIndex, SeenFunctionsCheck);
     if (!IsValidState(Machine->InitialState))
@@ -163,7 +171,7 @@ void FKestrixAnimNode_StateMachine::SetState(int32 Index, const FKestrixAnimatio
     if (IsValidState(CurrentState))
         RunEvent(EntryAt(Functions->ExitEvents, CurrentState), Instance);
     CurrentState = Index;
-    const UKestrixAnimBPGeneratedClass* Class = GeneratedClassOf(Instance);
+    const UKestrixAnimBPGeneratedClass* Class = ClassOf(Instance);
     CurrentStateNode = (Class && IsValidState(Index)) ? Class->GetNodeFromBack(Instance, Machine->Nodes[Index].AnimNodeIndex) : nullptr;
     TimeInState = 0.f;
     TransitionalNode = nullptr;
@@ -207,7 +215,7 @@ const FKestrixAnimStateMachineLink* FKestrixAnimNode_StateMachine::FindTransitio
 void FKestrixAnimNode_StateMachine::TakeTransitions(UKestrixAnimInstance* Instance)
 {
     const FKestrixAnimationInitializeContext Context{Instance};
-    const UKestrixAnimBPGeneratedClass* Class = GeneratedClassOf(Instance);
+    const UKestrixAnimBPGeneratedClass* Class = ClassOf(Instance);
     std::vector<int32>& Visited = VisitedStack();
     const size_t OuterBase = VisitedBase;
     VisitedBase = Visited.size();

@@ -10,6 +10,7 @@ struct FKestrixAnimStateMachine;
 struct FKestrixAnimStateMachineLink;
 struct FKestrixAnimStateMachineTransitionRule;
 struct FKestrixStateMachineFunctions;
+class UKestrixAnimBPGeneratedClass;
 
 struct FKestrixAnimNode_StateMachine : FKestrixAnimNode_Base
 {
@@ -47,6 +48,7 @@ struct FKestrixAnimNode_StateMachine : FKestrixAnimNode_Base
 
 private:
     const FKestrixAnimStateMachine* Machine = nullptr;
+    const UKestrixAnimBPGeneratedClass* MachineClass = nullptr;  // the class that holds Machine
     int32 MachineIndex = -1;  // where Machine sits in the class's list
     int32 CurrentState = -1;
     float TimeInState = 0.f;
@@ -61,6 +63,7 @@ private:
     size_t VisitedBase = 0;
 
     const FKestrixAnimStateMachine* FindLiveMachine(UKestrixAnimInstance* Instance);
+    const UKestrixAnimBPGeneratedClass* ClassOf(const UKestrixAnimInstance* Instance) const;
     void Stop();
     bool IsValidState(int32 Index) const;
     bool IsVisited(int32 Index) const;
