@@ -58,8 +58,16 @@ bool HasWrapped(float PreviousTime, float NewTime, float Step)
 
 UKestrixAnimSequence* FKestrixAnimNode_RandomPlayer::CurrentSequence() const
 {
+    const bool bSameEntries = !ExposedValueHandler && Read.From == Entries.data() && Read.Count == Entries.size() && Read.Entry == CurrentEntry;
+    if (bSameEntries && (!Read.Sequence || Read.Alive.Get() == Read.Sequence))
+        return Read.Sequence;
     const bool bValid = CurrentEntry >= 0 && CurrentEntry < static_cast<int32>(Entries.size());
-    return bValid ? Entries[CurrentEntry].AnimSequence : nullptr;
+    Read.Sequence = bValid ? Entries[CurrentEntry].AnimSequence : nullptr;
+    Read.Alive = Read.Sequence;
+    Read.From = Entries.data();
+    Read.Count = Entries.size();
+    Read.Entry = CurrentEntry;
+    return Read.Sequence;
 }
 
 void FKestrixAnimNode_RandomPlayer::Initialize(const FKestrixAnimationInitializeContext& Context)

@@ -44,6 +44,20 @@ private:
     int32 OrderPosition = -1;
     float TotalChance = 0.f;
 
+    // The current entry's sequence as last read, and the entries it was read from: the entries'
+    // storage lies apart from the instance, so it is read again only when it may say otherwise
+    // (another entry, storage moved or resized, bound pins that may have written it, or the
+    // sequence gone, whose references the collector clears).
+    struct FReadSequence
+    {
+        UKestrixAnimSequence* Sequence = nullptr;
+        TWeakObjectPtr<UKestrixAnimSequence> Alive;
+        const FKestrixRandomPlayerEntry* From = nullptr;
+        size_t Count = 0;
+        int32 Entry = -1;
+    };
+    mutable FReadSequence Read;
+
     void BuildPlayOrder();
     void PickNextEntry();
     int32 DrawByChance() const;

@@ -1,6 +1,7 @@
 #include "KestrixAnimNode_RandomPlayer.h"
 #include "KestrixGraphTest.h"
 #include "core/Math.h"
+#include "object/GarbageCollection.h"
 
 // Root -> a random player over the entries a test gives. Draws are replayed by reseeding the
 // engine's random stream.
@@ -19,9 +20,15 @@ protected:
         return Made;
     }
 
-    FKestrixAnimNode_RandomPlayer* RunPlayer(std::vector<FKestrixRandomPlayerEntry> Entries, bool bShuffleMode = false)
+    // With a pin that writes Pinned, when set, over the first entry's sequence.
+    FKestrixAnimNode_RandomPlayer* RunPlayer(std::vector<FKestrixRandomPlayerEntry> Entries, bool bShuffleMode = false, bool bPinned = false)
     {
         FKestrixAnimBlueprintBuilder Builder = Blueprint("ABP_Random");
+        if (bPinned)
+            Builder.ExposedInputs<FKestrixAnimNode_RandomPlayer>("Random", [this](UObject*, FKestrixAnimNode_RandomPlayer& Node) {
+                if (Pinned)
+                    Node.Entries[0].AnimSequence = Pinned;
+            });
         Builder.Sink("Root", "Random", "AnimGraph")
             .Node<FKestrixAnimNode_RandomPlayer>("Random", [Entries, bShuffleMode](FKestrixAnimNode_RandomPlayer& Node, const FKestrixNodeIndexer&) {
                 Node.Entries = Entries;
@@ -43,6 +50,8 @@ protected:
         }
         return Picks;
     }
+
+    UKestrixAnimSequence* Pinned = nullptr;
 };
 
 // Chances 1, 3, 1 sort to the order 1, 0, 2: a draw up to 3 plays entry 1, up to 4 entry 0, else 2.
@@ -156,4 +165,39 @@ TEST_F(KestrixRandomPlayer, ReversedPlaybackCountsOnlyRealWraps)
     Instance->Tick(0.5f);  // 0.4 -> 0.9: round again, so the next pick
     EXPECT_FLOAT_EQ(Random->GetTime(), 0.f);
     EXPECT_EQ(Random->GetRemainingLoops(), 1);
+}
+
+// The entries lie apart from the instance and are not read every frame; whatever changes what
+// they say is still played from the next frame on.
+TEST_F(KestrixRandomPlayer, PinsWritingOverTheEntriesArePlayedAtOnce)
+{
+    UKestrixAnimSequence* First = SequenceOf(10.f);
+    RunPlayer({Entry(First)}, false, true);
+    Instance->Tick(0.1f);
+    ASSERT_EQ(Shown(), First);
+
+    Pinned = SequenceOf(10.f);  // written over the entry where it lies
+    Instance->Tick(0.1f);
+
+    EXPECT_EQ(Shown(), Pinned);
+}
+
+TEST_F(KestrixRandomPlayer, EntriesReplacedOrClearedByTheCollectorArePlayedAtOnce)
+{
+    UKestrixAnimSequence* First = SequenceOf(10.f);
+    UKestrixAnimSequence* Second = SequenceOf(10.f);
+    auto* Random = RunPlayer({Entry(Second)});
+    Instance->Tick(0.1f);
+    ASSERT_EQ(Shown(), Second);
+
+    Random->Entries = {Entry(First), Entry(Second)};  // other entries, in other storage
+    Instance->Tick(0.1f);
+    ASSERT_EQ(Shown(), First);
+
+    First->MarkAsGarbage();  // the collector clears every reference to it, the entry's included
+    CollectGarbage();
+    Instance->Tick(0.1f);
+
+    EXPECT_EQ(Random->Entries[0].AnimSequence, nullptr);
+    EXPECT_TRUE(Evaluate().Entries.empty());
 }
