@@ -50,6 +50,19 @@ private:
     // sequence gone, whose references the collector clears).
     struct FReadSequence
     {
+        // A copy belongs to another node, whose entries lie elsewhere: it starts unread.
+        FReadSequence() = default;
+        FReadSequence(const FReadSequence&) {}
+        FReadSequence& operator=(const FReadSequence&)
+        {
+            Sequence = nullptr;
+            Alive.Reset();
+            From = nullptr;
+            Count = 0;
+            Entry = -1;
+            return *this;
+        }
+
         UKestrixAnimSequence* Sequence = nullptr;
         TWeakObjectPtr<UKestrixAnimSequence> Alive;
         const FKestrixRandomPlayerEntry* From = nullptr;
