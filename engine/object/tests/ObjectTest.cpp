@@ -5,6 +5,8 @@
 #include "object/NativeEvent.h"
 #include "object/Reflection.h"
 #include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnTestFired, int32, Count, const FString&, Label);
 
@@ -274,6 +276,36 @@ TEST_F(ObjectTest, WeakPointerNullsWhenDestroyedOrCollected)
     UTestThing* C = NewObject<UTestThing>();
     EXPECT_EQ(WeakB.Get(), nullptr);
     EXPECT_EQ(TWeakObjectPtr<UTestThing>(C).Get(), C);
+}
+
+// Weak references are read without the table's lock: one held on another thread keeps resolving
+// to its object while slots are taken and freed around it, and one to a freed slot stays null.
+TEST_F(ObjectTest, WeakPointerResolvesOnAnotherThreadWhileSlotsComeAndGo)
+{
+    UTestThing* Kept = NewObject<UTestThing>();
+    Kept->AddToRoot();
+    UTestThing* Gone = NewObject<UTestThing>();
+    const TWeakObjectPtr<UTestThing> WeakKept(Kept), WeakGone(Gone);
+    FGarbageCollector::DestroyObject(Gone);
+    std::atomic<bool> Done{false};
+    int32 Wrong = 0;
+    std::thread Reader([&] {
+        while (!Done.load())
+            Wrong += (WeakKept.Get() != Kept) + (WeakGone.Get() != nullptr);
+    });
+    for (int32 Round = 0; Round < 200; ++Round)
+    {
+        std::vector<UTestThing*> Made;
+        for (int32 Index = 0; Index < 20; ++Index)
+            Made.push_back(NewObject<UTestThing>());
+        for (UTestThing* Thing : Made)
+            FGarbageCollector::DestroyObject(Thing);
+    }
+    Done.store(true);
+    Reader.join();
+    EXPECT_EQ(Wrong, 0);
+    EXPECT_EQ(TWeakObjectPtr<UTestThing>().Get(), nullptr);
+    Kept->RemoveFromRoot();
 }
 
 TEST_F(ObjectTest, WeakInterfacePointerNullsWhenItsObjectGoes)
