@@ -22,11 +22,38 @@ struct FConstructContext
 };
 thread_local FConstructContext* GPendingConstruct = nullptr;
 
-// Objects by name, for lookup by outer and name or by path.
-std::unordered_map<FName, std::vector<UObject*>>& NameHash()
+// Objects by outer and name, oldest first, for lookup by outer and name or by path. Keyed by both, so
+// the many objects that share a name under different outers (every character's component) make
+// short lists, and destroying them one by one stays linear.
+struct FNameKey
 {
-    static auto* Hash = new std::unordered_map<FName, std::vector<UObject*>>();
+    FName Name;
+    const UObject* Outer = nullptr;
+    bool operator==(const FNameKey&) const = default;
+};
+
+struct FNameKeyHash
+{
+    size_t operator()(const FNameKey& Key) const
+    {
+        return std::hash<FName>()(Key.Name) ^ (std::hash<const UObject*>()(Key.Outer) * 0x9E3779B97F4A7C15ull);
+    }
+};
+
+std::unordered_map<FNameKey, std::vector<UObject*>, FNameKeyHash>& NameHash()
+{
+    static auto* Hash = new std::unordered_map<FNameKey, std::vector<UObject*>, FNameKeyHash>();
     return *Hash;
+}
+
+void AddToNameHash(UObject* Obj, const UObject* Outer, FName Name) { NameHash()[{Name, Outer}].push_back(Obj); }
+
+// A name's entry goes with its last object: unique names would otherwise pile up for ever.
+void RemoveFromNameHash(UObject* Obj, const UObject* Outer, FName Name)
+{
+    auto Found = NameHash().find({Name, Outer});
+    if (Found != NameHash().end() && std::erase(Found->second, Obj) > 0 && Found->second.empty())
+        NameHash().erase(Found);
 }
 
 bool IsInstancedSubobjectOf(const UObject* Value, const UObject* Owner)
@@ -246,21 +273,32 @@ UObject* FObjectRuntime::Construct(UClass* Class, UObject* Outer, FName Name, EO
 void FObjectRuntime::SetIdentity(UObject* Obj, UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
 {
     Obj->ClassPrivate = Class;
+    MoveTo(Obj, Outer, Name);
+    Obj->FlagsPrivate = Flags;
+}
+
+void FObjectRuntime::MoveTo(UObject* Obj, UObject* Outer, FName Name)
+{
+    // A registered object that gets another outer or name is found under them from then on.
+    const bool bRegistered = Obj->InternalIndex >= 0;
+    if (bRegistered)
+        RemoveFromNameHash(Obj, Obj->OuterPrivate, Obj->NamePrivate);
     Obj->OuterPrivate = Outer;
     Obj->NamePrivate = Name;
-    Obj->FlagsPrivate = Flags;
+    if (bRegistered)
+        AddToNameHash(Obj, Outer, Name);
 }
 
 void FObjectRuntime::Register(UObject* Obj)
 {
     Obj->InternalIndex = ObjectArray::Allocate(Obj);
-    NameHash()[Obj->NamePrivate].push_back(Obj);
+    AddToNameHash(Obj, Obj->OuterPrivate, Obj->NamePrivate);
 }
 
 void FObjectRuntime::FinishNativeType(UObject* Type, UClass* TypeClass, const FString& PackageName)
 {
     Type->ClassPrivate = TypeClass;
-    Type->OuterPrivate = FindOrCreatePackage(PackageName);
+    MoveTo(Type, FindOrCreatePackage(PackageName), Type->NamePrivate);
     Type->FlagsPrivate = RF_Public | RF_Standalone;
     Type->bRooted = true;
     if (Type->InternalIndex < 0)
@@ -269,21 +307,18 @@ void FObjectRuntime::FinishNativeType(UObject* Type, UClass* TypeClass, const FS
 
 UObject* FObjectRuntime::FindByOuterAndName(const UObject* Outer, FName Name, const UClass* Class)
 {
-    auto Found = NameHash().find(Name);
+    auto Found = NameHash().find({Name, Outer});
     if (Found == NameHash().end())
         return nullptr;
     for (auto It = Found->second.rbegin(); It != Found->second.rend(); ++It)
-        if ((*It)->GetOuter() == Outer && (!Class || (*It)->IsA(Class)) && !(*It)->IsGarbage())
+        if ((!Class || (*It)->IsA(Class)) && !(*It)->IsGarbage())
             return *It;
     return nullptr;
 }
 
 void FObjectRuntime::Destroy(UObject* Obj)
 {
-    // A name's entry goes with its last object: unique names would otherwise pile up for ever.
-    auto Found = NameHash().find(Obj->NamePrivate);
-    if (Found != NameHash().end() && std::erase(Found->second, Obj) > 0 && Found->second.empty())
-        NameHash().erase(Found);
+    RemoveFromNameHash(Obj, Obj->OuterPrivate, Obj->NamePrivate);
     UClass* Class = Obj->GetClass();
     for (const UStruct* S = Class; S && !static_cast<const UClass*>(S)->IsNative(); S = S->GetSuperStruct())
         for (FProperty* P : S->GetOwnProperties())

@@ -14,4 +14,7 @@ public:
     static void SetMarked(UObject* Obj, bool bMarked) { Obj->bMarked = bMarked; }
     static bool IsMarked(const UObject* Obj) { return Obj->bMarked; }
     static UObject* FindByOuterAndName(const UObject* Outer, FName Name, const UClass* Class);
+
+private:
+    static void MoveTo(UObject* Obj, UObject* Outer, FName Name);
 };

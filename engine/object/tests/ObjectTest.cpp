@@ -260,6 +260,25 @@ TEST_F(ObjectTest, UniqueNamesGrowNoNameTableAndAreFoundByPath)
     EXPECT_EQ(FindObject<UTestThing>(nullptr, Last->GetPathName()), Last);
 }
 
+TEST_F(ObjectTest, OneNameUnderManyOutersIsFoundUnderEach)
+{
+    std::vector<UTestThing*> Outers;
+    std::vector<UTestThing*> Inners;
+    for (int32 Index = 0; Index < 4; ++Index)
+    {
+        Outers.push_back(NewObject<UTestThing>());
+        Inners.push_back(NewObject<UTestThing>(Outers.back(), nullptr, FName("Shared")));
+    }
+    FGarbageCollector::DestroyObject(Inners[1]);
+    for (int32 Index = 0; Index < 4; ++Index)
+        EXPECT_EQ(FindObject<UTestThing>(Outers[Index], "Shared"), Index == 1 ? nullptr : Inners[Index]) << Index;
+
+    // A native function is found under the class that owns it, not under the package it began in.
+    EXPECT_EQ(UTestThing::StaticClass()->FindFunctionByName("OnTick"),
+              FindObject<UFunction>(UTestThing::StaticClass(), "OnTick"));
+    EXPECT_NE(FindObject<UFunction>(UTestThing::StaticClass(), "OnTick"), nullptr);
+}
+
 TEST_F(ObjectTest, WeakPointerNullsWhenDestroyedOrCollected)
 {
     UTestThing* A = NewObject<UTestThing>();
