@@ -8,18 +8,18 @@
 class FFunctionParams
 {
 public:
-    explicit FFunctionParams(const UFunction* InFunction) : Function(InFunction)
+    explicit FFunctionParams(const UFunction* InFunction) : Function(InFunction), bPlainInline(IsPlainInline(InFunction))
     {
         // Rules and exposed inputs run every frame, mostly with a few plain values: for those
         // the inline block filled with zeros is all there is to do.
-        if (IsPlainInline())
+        if (bPlainInline)
             std::memset(Data = InlineBlock, 0, InlineSize);
         else
             Construct();
     }
     ~FFunctionParams()
     {
-        if (!IsPlainInline())
+        if (!bPlainInline)
             Destroy();
     }
     FFunctionParams(const FFunctionParams&) = delete;
@@ -56,13 +56,17 @@ private:
     }
     void* Locate(int32 Index, size_t Size) const;
     void* Locate(FName Name, size_t Size) const;
-    bool IsPlainInline() const { return Function && Function->HasZeroFilledParams() && size_t(Function->GetParmsSize()) <= InlineSize; }
+    static bool IsPlainInline(const UFunction* Function)
+    {
+        return Function && Function->HasZeroFilledParams() && size_t(Function->GetParmsSize()) <= InlineSize;
+    }
     void Construct();
     void Destroy();
 
     static constexpr size_t InlineSize = 64;
 
     const UFunction* Function;
+    const bool bPlainInline;  // decided once, so the block goes the way it came
     void* Data;
     alignas(16) unsigned char InlineBlock[InlineSize];
 };
