@@ -323,6 +323,10 @@ TEST(JsonTest, ValuesHandedOverMoveOnlyWhatNothingElseSees)
     EXPECT_EQ(FJsonSerializer::Serialize(Built), R"({"items":[{"name":"n"}],"inner":{"b":true}})");
     EXPECT_EQ(FieldsOf(Built.GetNode()->at("items").at(0)), ItemFields);
     EXPECT_EQ(FieldsOf(Built.GetNode()->at("inner")), InnerFields);
+    // Growing the object moves the fields it has, nested documents and all, rather than copying them.
+    for (const char* Name : {"c", "d", "e", "f"})
+        Built.SetBoolField(Name, false);
+    EXPECT_EQ(FieldsOf(Built.GetNode()->at("inner")), InnerFields);
 
     // An object handed into itself is still copied as it was, and the pointer left as it was.
     FJsonObjectPtr Self = std::make_shared<FJsonObject>();
